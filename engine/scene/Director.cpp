@@ -1,0 +1,152 @@
+#include "engine/scene/Director.h"
+
+#include "engine/actions/ActionManager.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/platform/GLView.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+
+namespace eng {
+namespace {
+Director* g_director = nullptr;
+}
+
+Director* Director::getInstance() {
+    if (!g_director) g_director = new Director();
+    return g_director;
+}
+
+void Director::reset() {
+    if (!g_director) return;
+    AutoreleasePool::current().drain();
+    delete g_director;
+    g_director = nullptr;
+}
+
+Director::Director() {
+    scheduler_ = new Scheduler();
+    actionManager_ = new ActionManager();
+    eventDispatcher_ = new EventDispatcher();
+    renderer_ = new Renderer();
+    textureCache_ = new TextureCache();
+}
+
+Director::~Director() {
+    // Scenes go first: their nodes unregister from the services below.
+    if (nextScene_) { nextScene_->release(); nextScene_ = nullptr; }
+    if (runningScene_) {
+        Scene* scene = runningScene_;
+        scene->onExit();
+        scene->cleanup();
+        runningScene_ = nullptr;
+        scene->release();
+    }
+    AutoreleasePool::current().drain();
+    textureCache_->release();
+    textureCache_ = nullptr;
+    renderer_->release();
+    renderer_ = nullptr;
+    eventDispatcher_->release();
+    actionManager_->release();
+    scheduler_->release();
+    eventDispatcher_ = nullptr;
+    actionManager_ = nullptr;
+    scheduler_ = nullptr;
+    if (view_) { view_->release(); view_ = nullptr; }
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) return;
+    if (runningScene_) {
+        replaceScene(scene);
+        return;
+    }
+    scene->retain();
+    runningScene_ = scene;
+    scene->onEnter();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) return;
+    if (!runningScene_) {
+        runWithScene(scene);
+        return;
+    }
+    if (scene == nextScene_) return;
+    scene->retain();
+    if (nextScene_) nextScene_->release();
+    nextScene_ = scene;
+    if (!inStep_) setNextScene();
+}
+
+void Director::setNextScene() {
+    if (!nextScene_) return;
+    Scene* old = runningScene_;
+    runningScene_ = nextScene_;
+    nextScene_ = nullptr;
+    if (old) {
+        old->onExit();
+        old->cleanup();
+        old->release();  // the old scene's destructor runs here unless someone else holds it
+    }
+    runningScene_->onEnter();
+}
+
+void Director::runOnGameThread(std::function<void()> work) {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    gameThreadQueue_.push_back(std::move(work));
+}
+
+void Director::step(float dt) {
+    inStep_ = true;
+    std::vector<std::function<void()>> work;
+    {
+        std::lock_guard<std::mutex> lock(queueMutex_);
+        work.swap(gameThreadQueue_);
+    }
+    for (auto& w : work) w();
+
+    if (animating_) {
+        totalTime_ += dt;
+        ++totalFrames_;
+        eventDispatcher_->dispatchQueuedInput();
+        scheduler_->update(dt);
+        actionManager_->update(dt);
+        inStep_ = false;
+        setNextScene();
+        drawScene();
+    }
+    inStep_ = false;
+    setNextScene();
+    AutoreleasePool::current().drain();
+}
+
+void Director::drawScene() {
+    if (!view_ || !view_->isOpenGLReady() || !runningScene_) return;
+    view_->makeCurrent();
+    renderer_->beginFrame(view_);
+    runningScene_->visit(renderer_, AffineTransform::identity());
+    renderer_->endFrame();
+    view_->swapBuffers();
+}
+
+void Director::setOpenGLView(GLView* view) {
+    if (view == view_) return;
+    if (view) view->retain();
+    if (view_) view_->release();
+    view_ = view;
+}
+
+Size Director::getWinSize() const {
+    return view_ ? view_->getDesignResolutionSize() : Size(640, 960);
+}
+
+Size Director::getVisibleSize() const { return view_ ? view_->getVisibleSize() : getWinSize(); }
+
+Vec2 Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin() : Vec2::ZERO; }
+
+}  // namespace eng

@@ -1,0 +1,17 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/scene/Director.h"
+
+namespace eng {
+
+Scene* Scene::create() { return createAndInit(new Scene()); }
+
+bool Scene::init() {
+    if (!Node::init()) return false;
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    setContentSize(Director::getInstance()->getWinSize());
+    return true;
+}
+
+}  // namespace eng
