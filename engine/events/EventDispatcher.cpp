@@ -11,3 +11,7 @@ void EventDispatcher::removeAllEventListeners() {}
 void EventDispatcher::dispatchQueuedInput() {}
 
 }  // namespace eng
+namespace eng {
+void EventDispatcher::queueTouch(TouchPhase, int, const Vec2&) {}
+void EventDispatcher::queueKey(KeyCode, bool) {}
+}  // namespace eng

@@ -1,0 +1,5 @@
+#include "engine/demo/Demo.h"
+
+namespace eng {
+void addAnimDemo(Node*) {}
+}  // namespace eng
