@@ -1,0 +1,28 @@
+#pragma once
+
+// Every window of the game. Values 9 and 19 are not used.
+enum WINDOW_ID {
+    WINDOW_NONE = -1,
+    WINDOW_LOGO = 0,
+    WINDOW_HOME = 1,
+    WINDOW_SELECT_ROLE = 2,
+    WINDOW_SELECT_CAR = 3,
+    WINDOW_GAME = 4,
+    WINDOW_DRAW = 5,
+    WINDOW_PHOTO = 6,
+    WINDOW_ADORN = 7,
+    WINDOW_MESSAGE_BOX = 8,
+    WINDOW_PICTURE = 10,
+    WINDOW_BRUSH = 11,
+    WINDOW_BAND_AID = 12,
+    WINDOW_COMPLETE = 13,
+    WINDOW_SYMPTOM = 14,
+    WINDOW_JIUHUCHE = 15,
+    WINDOW_BINGLIBEN = 16,
+    WINDOW_UNLOCK_TIP = 17,
+    WINDOW_LOCK_CAR_TIP = 18,
+    WINDOW_CONGRATULATION = 20,
+    WINDOW_EXIT = 21,
+    WINDOW_LOAD_MESSAGE = 22,
+    WINDOW_COUNT = 23,
+};

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "Core/GameGlobals.h"
+
+namespace {
+
+struct ResolutionCase {
+    float frameW, frameH;
+    float designW, designH;
+    float scaleW, scaleH;
+};
+
+class DesignResolution : public ::testing::TestWithParam<ResolutionCase> {};
+
+TEST_P(DesignResolution, FollowsTheFrameAspect) {
+    const ResolutionCase& c = GetParam();
+    computeDesignResolution(c.frameW, c.frameH);
+    EXPECT_FLOAT_EQ(SCREEN_DEFAULT_W, c.designW);
+    EXPECT_FLOAT_EQ(SCREEN_DEFAULT_H, c.designH);
+    EXPECT_FLOAT_EQ(SCREEN_SCALE_W, c.scaleW);
+    EXPECT_FLOAT_EQ(SCREEN_SCALE_H, c.scaleH);
+    // Exactly one scale is 1 and the other is at least 1.
+    EXPECT_TRUE(SCREEN_SCALE_W == 1.0f || SCREEN_SCALE_H == 1.0f);
+    EXPECT_GE(SCREEN_SCALE_W, 1.0f);
+    EXPECT_GE(SCREEN_SCALE_H, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, DesignResolution,
+    ::testing::Values(
+        // 9:16, taller than 2:3: 640 wide.
+        ResolutionCase{1080, 1920, 640, 640.0f * 16 / 9, 1.0f, 32.0f / 27},
+        // 3:4, wider than 2:3: 960 high.
+        ResolutionCase{768, 1024, 720, 960, 9.0f / 8, 1.0f},
+        // Exactly 2:3 takes the tall branch.
+        ResolutionCase{640, 960, 640, 960, 1.0f, 1.0f},
+        ResolutionCase{1280, 1920, 640, 960, 1.0f, 1.0f},
+        // The desktop default window.
+        ResolutionCase{640, 1136, 640, 1136, 1.0f, 1136.0f / 960},
+        // A landscape window still fills: 960 high and wide.
+        ResolutionCase{1920, 1080, 960.0f * 16 / 9, 960, 16.0f / 6, 1.0f},
+        // 18:9 phones.
+        ResolutionCase{1080, 2160, 640, 1280, 1.0f, 4.0f / 3}));
+
+}  // namespace
