@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/NotificationCenter.h"
 #include "engine/platform/GLView.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -25,6 +26,7 @@ void Director::reset() {
     AutoreleasePool::current().drain();
     delete g_director;
     g_director = nullptr;
+    NotificationCenter::destroyInstance();
 }
 
 Director::Director() {
