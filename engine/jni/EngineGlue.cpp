@@ -1,0 +1,111 @@
+// The natives of com.tavrin.engine.EngineGlue: how a Java activity drives
+// the engine. All of them run on the thread that renders, which is the game
+// thread. docs/jni.md describes the Java side.
+#if TAVRIN_HAVE_JDK
+
+#include <jni.h>
+
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/GLView.h"
+#include "engine/scene/Director.h"
+
+namespace eng {
+namespace {
+
+constexpr float kFrameTime = 1.0f / 60;
+
+std::unique_ptr<Application> g_application;
+
+GLView* createHeadlessView(float width, float height) {
+    return NullGLView::create(width, height);
+}
+
+void init(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        logError("EngineGlue.nativeInit: bad frame size %d x %d, using 640 x 960", width, height);
+        width = 640;
+        height = 960;
+    }
+    Director* director = Director::getInstance();
+    if (g_application) {
+        // The surface came back (or changed size): keep the game, resize the frame.
+        if (GLView* view = director->getOpenGLView()) view->setFrameSize(float(width), float(height));
+        return;
+    }
+    GLView* view = createHeadlessView(float(width), float(height));
+    if (!view) {
+        logError("EngineGlue.nativeInit: no view could be made");
+        return;
+    }
+    director->setOpenGLView(view);
+    g_application.reset(createApplication());
+    if (!g_application) {
+        logError("EngineGlue.nativeInit: the game created no application");
+        return;
+    }
+    if (!g_application->applicationDidFinishLaunching())
+        logError("EngineGlue.nativeInit: the application did not launch");
+}
+
+bool toTouchPhase(int phase, TouchPhase& out) {
+    switch (phase) {
+        case 0: out = TouchPhase::Began; return true;
+        case 1: out = TouchPhase::Moved; return true;
+        case 2: out = TouchPhase::Ended; return true;
+        case 3: out = TouchPhase::Cancelled; return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+}  // namespace eng
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_com_tavrin_engine_EngineGlue_nativeInit(JNIEnv*, jclass, jint width, jint height) {
+    eng::init(width, height);
+}
+
+JNIEXPORT void JNICALL Java_com_tavrin_engine_EngineGlue_nativeRender(JNIEnv*, jclass) {
+    if (!eng::g_application) return;
+    eng::Director::getInstance()->step(eng::kFrameTime);
+}
+
+JNIEXPORT void JNICALL Java_com_tavrin_engine_EngineGlue_nativeTouch(JNIEnv*, jclass, jint phase, jint id, jfloat x,
+                                                                      jfloat y) {
+    eng::TouchPhase touchPhase;
+    if (!eng::toTouchPhase(phase, touchPhase)) {
+        eng::log("EngineGlue.nativeTouch: unknown phase %d, ignored", int(phase));
+        return;
+    }
+    eng::Director* director = eng::Director::getInstance();
+    eng::GLView* view = director->getOpenGLView();
+    if (!view) return;
+    director->getEventDispatcher()->queueTouch(touchPhase, id, view->frameToDesign(eng::Vec2(x, y)));
+}
+
+JNIEXPORT void JNICALL Java_com_tavrin_engine_EngineGlue_nativeKey(JNIEnv*, jclass, jint code, jboolean pressed) {
+    eng::Director::getInstance()->getEventDispatcher()->queueKey(static_cast<eng::KeyCode>(code), pressed != 0);
+}
+
+JNIEXPORT void JNICALL Java_com_tavrin_engine_EngineGlue_nativeOnPause(JNIEnv*, jclass) {
+    if (eng::g_application) eng::g_application->applicationDidEnterBackground();
+}
+
+JNIEXPORT void JNICALL Java_com_tavrin_engine_EngineGlue_nativeOnResume(JNIEnv*, jclass) {
+    if (eng::g_application) eng::g_application->applicationWillEnterForeground();
+}
+
+JNIEXPORT void JNICALL Java_com_tavrin_engine_EngineGlue_nativeDestroy(JNIEnv*, jclass) {
+    // The application's destructor takes the game down; then the engine.
+    eng::g_application.reset();
+    eng::Director::reset();
+}
+
+}  // extern "C"
+
+#endif  // TAVRIN_HAVE_JDK
