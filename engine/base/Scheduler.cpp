@@ -4,7 +4,15 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Log.h"
+
 namespace eng {
+namespace {
+
+// Frame times that add up to an interval with float rounding still reach it.
+constexpr float kTimeEpsilon = 1e-5f;
+
+}  // namespace
 
 struct Scheduler::Impl {
     struct Timer {
@@ -13,15 +21,18 @@ struct Scheduler::Impl {
         std::string key;
         float interval = 0, delay = 0, elapsed = 0;
         unsigned repeat = 0, executed = 0;
-        bool useDelay = false;
+        bool inDelay = false;
         bool paused = false;
         bool cancelled = false;
-        bool fresh = true;  // scheduled during this update: starts next frame
         bool isUpdate = false;
+        // The update pass in which the timer was (re-)armed; it is skipped
+        // for the rest of that pass and starts counting with the next one.
+        unsigned long armedInPass = 0;
     };
     std::vector<std::shared_ptr<Timer>> timers;
     std::vector<void*> pausedTargets;
     bool updating = false;
+    unsigned long pass = 0;  // numbered from 1; 0 means "armed outside an update"
 
     std::shared_ptr<Timer> find(void* target, const std::string& key, bool isUpdate) const {
         for (const auto& t : timers)
@@ -29,122 +40,163 @@ struct Scheduler::Impl {
                 return t;
         return nullptr;
     }
-    void compact() {
+    std::shared_ptr<Timer> findOrAdd(void* target, const std::string& key, bool isUpdate) {
+        if (auto t = find(target, key, isUpdate)) return t;
+        auto t = std::make_shared<Timer>();
+        t->target = target;
+        t->key = key;
+        t->isUpdate = isUpdate;
+        timers.push_back(t);
+        return t;
+    }
+    bool targetPaused(void* target) const {
+        return std::find(pausedTargets.begin(), pausedTargets.end(), target) != pausedTargets.end();
+    }
+    void arm(Timer& t, bool paused) {
+        t.elapsed = 0;
+        t.executed = 0;
+        t.paused = paused || targetPaused(t.target);
+        t.armedInPass = updating ? pass : 0;
+    }
+    void sweep() {
+        if (updating) return;
         timers.erase(std::remove_if(timers.begin(), timers.end(),
                                     [](const std::shared_ptr<Timer>& t) { return t->cancelled; }),
                      timers.end());
+    }
+
+    // Returns false once the timer has run its last time.
+    static bool fire(Timer& t, float dt) {
+        ++t.executed;
+        // A copy: the callback may re-arm its own timer with a new function.
+        SchedulerCallback callback = t.callback;
+        callback(dt);
+        if (t.cancelled) return false;
+        if (t.repeat != REPEAT_FOREVER && t.executed > t.repeat) {
+            t.cancelled = true;
+            return false;
+        }
+        return true;
+    }
+
+    void advance(Timer& t, float dt) {
+        if (t.isUpdate) {
+            SchedulerCallback callback = t.callback;
+            callback(dt);
+            return;
+        }
+        t.elapsed += dt;
+        if (t.inDelay) {
+            if (t.elapsed < t.delay - kTimeEpsilon) return;
+            t.elapsed = std::max(0.0f, t.elapsed - t.delay);
+            t.inDelay = false;
+            if (!fire(t, t.delay) || t.armedInPass == pass) return;
+            if (t.interval <= 0) return;  // the delay's run is this frame's run
+        }
+        if (t.interval <= 0) {
+            t.elapsed = 0;
+            fire(t, dt);
+            return;
+        }
+        while (!t.cancelled && t.elapsed >= t.interval - kTimeEpsilon) {
+            t.elapsed = std::max(0.0f, t.elapsed - t.interval);
+            if (!fire(t, t.interval) || t.armedInPass == pass) return;
+        }
     }
 };
 
 Scheduler::Scheduler() : impl_(new Impl) {}
 Scheduler::~Scheduler() { delete impl_; }
 
-void Scheduler::schedule(const SchedulerCallback& cb, void* target, float interval, unsigned repeat,
+void Scheduler::schedule(const SchedulerCallback& callback, void* target, float interval, unsigned repeat,
                          float delay, bool paused, const std::string& key) {
-    auto timer = impl_->find(target, key, false);
-    if (!timer) {
-        timer = std::make_shared<Impl::Timer>();
-        timer->target = target;
-        timer->key = key;
-        impl_->timers.push_back(timer);
+    if (!callback) {
+        logError("Scheduler::schedule: no callback for key \"%s\"", key.c_str());
+        return;
     }
-    timer->callback = cb;
+    if (key.empty()) {
+        logError("Scheduler::schedule: a callback needs a key");
+        return;
+    }
+    if (!(interval >= 0)) interval = 0;
+    if (!(delay >= 0)) delay = 0;
+    auto timer = impl_->findOrAdd(target, key, false);
+    timer->callback = callback;
     timer->interval = interval;
     timer->repeat = repeat;
     timer->delay = delay;
-    timer->useDelay = delay > 0;
-    timer->elapsed = 0;
-    timer->executed = 0;
-    timer->paused = paused;
-    timer->fresh = impl_->updating;
+    timer->inDelay = delay > 0;
+    impl_->arm(*timer, paused);
 }
 
 void Scheduler::unschedule(const std::string& key, void* target) {
     if (auto t = impl_->find(target, key, false)) t->cancelled = true;
-    if (!impl_->updating) impl_->compact();
+    impl_->sweep();
 }
 
 void Scheduler::unscheduleAllForTarget(void* target) {
     for (auto& t : impl_->timers)
         if (t->target == target) t->cancelled = true;
-    if (!impl_->updating) impl_->compact();
+    auto& paused = impl_->pausedTargets;
+    paused.erase(std::remove(paused.begin(), paused.end(), target), paused.end());
+    impl_->sweep();
 }
 
 void Scheduler::unscheduleAll() {
     for (auto& t : impl_->timers) t->cancelled = true;
-    if (!impl_->updating) impl_->compact();
+    impl_->pausedTargets.clear();
+    impl_->sweep();
 }
 
 bool Scheduler::isScheduled(const std::string& key, void* target) const {
     return impl_->find(target, key, false) != nullptr;
 }
 
-void Scheduler::scheduleUpdate(const SchedulerCallback& cb, void* target, bool paused) {
-    auto timer = impl_->find(target, "", true);
-    if (!timer) {
-        timer = std::make_shared<Impl::Timer>();
-        timer->target = target;
-        timer->isUpdate = true;
-        timer->repeat = REPEAT_FOREVER;
-        impl_->timers.push_back(timer);
+void Scheduler::scheduleUpdate(const SchedulerCallback& callback, void* target, bool paused) {
+    if (!callback) {
+        logError("Scheduler::scheduleUpdate: no callback");
+        return;
     }
-    timer->callback = cb;
-    timer->paused = paused;
-    timer->fresh = impl_->updating;
+    auto timer = impl_->findOrAdd(target, "", true);
+    timer->callback = callback;
+    timer->repeat = REPEAT_FOREVER;
+    impl_->arm(*timer, paused);
 }
 
 void Scheduler::unscheduleUpdate(void* target) {
     if (auto t = impl_->find(target, "", true)) t->cancelled = true;
-    if (!impl_->updating) impl_->compact();
+    impl_->sweep();
 }
 
+bool Scheduler::isUpdateScheduled(void* target) const { return impl_->find(target, "", true) != nullptr; }
+
 void Scheduler::pauseTarget(void* target) {
+    if (!impl_->targetPaused(target)) impl_->pausedTargets.push_back(target);
     for (auto& t : impl_->timers)
         if (t->target == target) t->paused = true;
 }
 
 void Scheduler::resumeTarget(void* target) {
+    auto& paused = impl_->pausedTargets;
+    paused.erase(std::remove(paused.begin(), paused.end(), target), paused.end());
     for (auto& t : impl_->timers)
         if (t->target == target) t->paused = false;
 }
 
-bool Scheduler::isTargetPaused(void* target) const {
-    for (const auto& t : impl_->timers)
-        if (t->target == target && !t->cancelled) return t->paused;
-    return false;
-}
+bool Scheduler::isTargetPaused(void* target) const { return impl_->targetPaused(target); }
 
 void Scheduler::update(float dt) {
+    if (!(dt >= 0)) dt = 0;
     impl_->updating = true;
-    // Timers added by callbacks join the list but wait for the next frame.
-    std::vector<std::shared_ptr<Impl::Timer>> timers = impl_->timers;
-    for (auto& t : timers) {
-        if (t->cancelled || t->paused) continue;
-        if (t->fresh) { t->fresh = false; continue; }
-        if (t->isUpdate) { t->callback(dt); continue; }
-        t->elapsed += dt;
-        if (t->useDelay) {
-            if (t->elapsed < t->delay) continue;
-            t->elapsed -= t->delay;
-            t->useDelay = false;
-            ++t->executed;
-            auto cb = t->callback;
-            cb(t->delay);
-            if (t->repeat != REPEAT_FOREVER && t->executed > t->repeat) { t->cancelled = true; continue; }
-            if (t->cancelled) continue;
-        }
-        const float interval = t->interval > 0 ? t->interval : t->elapsed;
-        while (!t->cancelled && t->elapsed >= interval) {
-            t->elapsed -= interval;
-            ++t->executed;
-            auto cb = t->callback;  // the callback may re-arm or cancel its own timer
-            cb(interval);
-            if (t->repeat != REPEAT_FOREVER && t->executed > t->repeat) { t->cancelled = true; break; }
-            if (t->interval <= 0) { t->elapsed = 0; break; }
-        }
+    ++impl_->pass;
+    // A snapshot: timers added by callbacks join the list but wait for the next frame.
+    const std::vector<std::shared_ptr<Impl::Timer>> timers = impl_->timers;
+    for (const auto& t : timers) {
+        if (t->cancelled || t->paused || t->armedInPass == impl_->pass) continue;
+        impl_->advance(*t, dt);
     }
     impl_->updating = false;
-    impl_->compact();
+    impl_->sweep();
 }
 
 }  // namespace eng

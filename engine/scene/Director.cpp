@@ -48,17 +48,20 @@ Director::~Director() {
         scene->release();
     }
     AutoreleasePool::current().drain();
-    textureCache_->release();
-    textureCache_ = nullptr;
-    renderer_->release();
-    renderer_ = nullptr;
-    eventDispatcher_->release();
-    actionManager_->release();
-    scheduler_->release();
-    eventDispatcher_ = nullptr;
-    actionManager_ = nullptr;
-    scheduler_ = nullptr;
-    if (view_) { view_->release(); view_ = nullptr; }
+    // Each service is forgotten before it is released: nodes that die with
+    // it (held by a callback, say) skip a service that is already gone.
+    auto drop = [](auto*& service) {
+        Ref* dying = service;
+        service = nullptr;
+        if (dying) dying->release();
+    };
+    drop(actionManager_);
+    drop(scheduler_);
+    drop(eventDispatcher_);
+    AutoreleasePool::current().drain();
+    drop(renderer_);
+    drop(textureCache_);
+    drop(view_);
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -79,6 +82,10 @@ void Director::replaceScene(Scene* scene) {
         return;
     }
     if (scene == nextScene_) return;
+    if (scene == runningScene_ && !nextScene_) {
+        logError("Director::replaceScene: the scene is already running");
+        return;
+    }
     scene->retain();
     if (nextScene_) nextScene_->release();
     nextScene_ = scene;

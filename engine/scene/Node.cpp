@@ -32,10 +32,11 @@ Node::~Node() {
     children_.clear();
     // A node that dies with actions or callbacks still registered must not
     // leave them pointing at freed memory.
+    // (While the director tears down, a service may already be gone.)
     Director* director = Director::getInstance();
-    director->getActionManager()->removeAllActionsFromTarget(this);
-    director->getScheduler()->unscheduleAllForTarget(this);
-    director->getEventDispatcher()->removeEventListenersForTarget(this);
+    if (ActionManager* actions = director->getActionManager()) actions->removeAllActionsFromTarget(this);
+    if (Scheduler* scheduler = director->getScheduler()) scheduler->unscheduleAllForTarget(this);
+    if (EventDispatcher* events = director->getEventDispatcher()) events->removeEventListenersForTarget(this);
 }
 
 Node* Node::create() { return createAndInit(new Node()); }
@@ -173,10 +174,19 @@ void Node::addChild(Node* child, int z, const std::string& name) {
 }
 
 void Node::addChild(Node* child, int z) {
-    if (!child || child == this) return;
+    if (!child) {
+        logError("Node::addChild: the child is null");
+        return;
+    }
     if (child->parent_) {
         logError("Node::addChild: the child already has a parent");
         return;
+    }
+    for (const Node* n = this; n; n = n->parent_) {
+        if (n == child) {
+            logError("Node::addChild: a node cannot be added to itself or to one of its descendants");
+            return;
+        }
     }
     insertChild(child, z);
     if (running_) child->onEnter();
@@ -220,13 +230,17 @@ const std::vector<Node*>& Node::getChildren() const {
 
 void Node::detachChild(size_t index, bool doCleanup) {
     Node* child = children_[index];
-    // Keep the child alive through its exit and cleanup hooks.
+    // Keep the child alive through its exit and cleanup hooks, which may
+    // also add or remove siblings (so the index is looked up again).
     child->retain();
-    if (running_) child->onExit();
+    if (child->running_) child->onExit();
     if (doCleanup) child->cleanup();
-    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
-    child->parent_ = nullptr;
-    child->release();  // the parent's reference
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it != children_.end() && child->parent_ == this) {
+        children_.erase(it);
+        child->parent_ = nullptr;
+        child->release();  // the parent's reference
+    }
     child->release();  // ours
 }
 
@@ -241,7 +255,16 @@ void Node::removeChildByTag(int tag, bool doCleanup) { removeChild(getChildByTag
 void Node::removeChildByName(const std::string& name, bool doCleanup) { removeChild(getChildByName(name), doCleanup); }
 
 void Node::removeAllChildrenWithCleanup(bool doCleanup) {
-    while (!children_.empty()) detachChild(children_.size() - 1, doCleanup);
+    // From a copy: a child's exit hook may change the list.
+    std::vector<Node*> children = children_;
+    for (Node* c : children) c->retain();
+    for (Node* c : children) {
+        if (c->parent_ == this) {
+            auto it = std::find(children_.begin(), children_.end(), c);
+            if (it != children_.end()) detachChild(static_cast<size_t>(it - children_.begin()), doCleanup);
+        }
+        c->release();
+    }
 }
 
 void Node::removeFromParentAndCleanup(bool doCleanup) {

@@ -1,0 +1,8 @@
+#pragma once
+// Everything needed to build and run actions.
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionComposite.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionManager.h"
