@@ -272,6 +272,7 @@ ArmatureBoneSample sampleBoneFrames(const std::vector<ArmatureKeyFrame>& frames,
         if (frames[k].setsDisplay) {
             s.setsDisplay = true;
             s.display = frames[k].display;
+            s.displayKey = static_cast<int>(k);
         }
         if (frames[k].frame > frame) break;
     }

@@ -80,6 +80,7 @@ struct ArmatureBoneSample {
     float opacity = 255;
     bool setsDisplay = false;
     int display = 0;
+    int displayKey = -1;  // index of the key frame that set the display
 };
 ArmatureBoneSample sampleBoneFrames(const std::vector<ArmatureKeyFrame>& frames, float frame);
 
