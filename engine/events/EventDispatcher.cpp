@@ -1,6 +1,7 @@
 #include "engine/events/EventDispatcher.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 #include "engine/base/Log.h"
@@ -82,9 +83,12 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
     auto it = std::find_if(listeners_.begin(), listeners_.end(),
                            [&](const RefPtr<EventListener>& l) { return l.get() == listener; });
     if (it == listeners_.end()) return;
-    listener->registered_ = false;
-    listener->node_ = nullptr;
+    // Released only once the list is whole again: the last reference may
+    // take a node with it, whose destructor calls back in here.
+    RefPtr<EventListener> removed = std::move(*it);
     listeners_.erase(it);
+    removed->registered_ = false;
+    removed->node_ = nullptr;
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive) {
@@ -94,11 +98,13 @@ void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive
     };
     auto end = std::stable_partition(listeners_.begin(), listeners_.end(),
                                      [&](const RefPtr<EventListener>& l) { return !matches(l); });
-    for (auto it = end; it != listeners_.end(); ++it) {
-        (*it)->registered_ = false;
-        (*it)->node_ = nullptr;
-    }
+    std::vector<RefPtr<EventListener>> removed(std::make_move_iterator(end),
+                                               std::make_move_iterator(listeners_.end()));
     listeners_.erase(end, listeners_.end());
+    for (auto& l : removed) {
+        l->registered_ = false;
+        l->node_ = nullptr;
+    }
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* target, bool recursive) {
@@ -114,12 +120,14 @@ void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive
 }
 
 void EventDispatcher::removeAllEventListeners() {
-    for (auto& l : listeners_) {
+    std::vector<RefPtr<EventListener>> removed;
+    removed.swap(listeners_);
+    std::map<int, ActiveTouch> touches;
+    touches.swap(touches_);
+    for (auto& l : removed) {
         l->registered_ = false;
         l->node_ = nullptr;
     }
-    listeners_.clear();
-    touches_.clear();
 }
 
 // --- ordering --------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/AtomicFile.h"
+#include "engine/platform/RunOptions.h"
 
 namespace eng {
 namespace {
@@ -43,16 +44,6 @@ std::string envOrEmpty(const char* name) {
     return value && *value == '/' ? std::string(value) : std::string();
 }
 
-std::string defaultResourceRoot() {
-    if (const char* env = std::getenv("TAVRIN_RESOURCES")) {
-        if (*env) return env;
-    }
-#ifdef TAVRIN_RESOURCES_DIR
-    return TAVRIN_RESOURCES_DIR;
-#else
-    return "Resources";
-#endif
-}
 
 std::string homeOrTemp() {
     std::string home = envOrEmpty("HOME");
@@ -73,11 +64,15 @@ void FileUtils::destroyInstance() {
     g_fileUtils = nullptr;
 }
 
-FileUtils::FileUtils() : root_(withoutTrailingSlash(defaultResourceRoot())) {}
+FileUtils::FileUtils() = default;
 
 // --- assets ------------------------------------------------------------------
 
 void FileUtils::setResourceRoot(const std::string& directory) { root_ = withoutTrailingSlash(directory); }
+
+std::string FileUtils::getResourceRoot() const {
+    return root_.empty() ? withoutTrailingSlash(getRunOptions().resourcesDir) : root_;
+}
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
     const std::string clean = withoutTrailingSlash(path);
@@ -97,10 +92,11 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return std::string();
     if (isAbsolutePath(name)) return name;
-    std::string candidate = join(root_, name);
+    const std::string root = getResourceRoot();
+    std::string candidate = join(root, name);
     if (isRegularFile(candidate)) return candidate;
     for (const auto& searchPath : searchPaths_) {
-        const std::string base = isAbsolutePath(searchPath) ? searchPath : join(root_, searchPath);
+        const std::string base = isAbsolutePath(searchPath) ? searchPath : join(root, searchPath);
         candidate = join(base, name);
         if (isRegularFile(candidate)) return candidate;
     }
@@ -110,7 +106,7 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 bool FileUtils::isFileExist(const std::string& name) const { return isRegularFile(fullPathForFilename(name)); }
 
 bool FileUtils::isDirectoryExist(const std::string& path) const {
-    const std::string full = isAbsolutePath(path) ? path : join(root_, path);
+    const std::string full = isAbsolutePath(path) ? path : join(getResourceRoot(), path);
     struct stat st {};
     return ::stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
@@ -163,8 +159,12 @@ std::string FileUtils::ensureDirectory(const std::string& directory) const {
     return directory;
 }
 
+std::string FileUtils::userDirectoryOption() const {
+    return !writablePath_.empty() ? writablePath_ : withTrailingSlash(getRunOptions().userDir);
+}
+
 std::string FileUtils::getWritablePath() const {
-    std::string dir = writablePath_;
+    std::string dir = userDirectoryOption();
     if (dir.empty()) {
         const std::string xdg = envOrEmpty("XDG_DATA_HOME");
         dir = withTrailingSlash(xdg.empty() ? join(homeOrTemp(), ".local/share/tavrin") : join(xdg, "tavrin"));
@@ -174,7 +174,7 @@ std::string FileUtils::getWritablePath() const {
 
 std::string FileUtils::getPicturesPath() const {
     std::string dir = picturesPath_;
-    if (dir.empty() && !writablePath_.empty()) dir = writablePath_ + "Pictures/";
+    if (dir.empty() && !userDirectoryOption().empty()) dir = userDirectoryOption() + "Pictures/";
     if (dir.empty()) {
         const std::string xdg = envOrEmpty("XDG_PICTURES_DIR");
         dir = withTrailingSlash(xdg.empty() ? join(homeOrTemp(), "Pictures/Tavrin") : join(xdg, "Tavrin"));

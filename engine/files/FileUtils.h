@@ -7,11 +7,12 @@
 // taken as they are. Nothing is rejected: a name that resolves nowhere
 // gives an empty path, and reading it gives empty content and one log line.
 //
-// The root comes from the run options (--resources), which the platform
-// runner hands over with setResourceRoot(); before that it is the
-// TAVRIN_RESOURCES environment variable, else the source tree's Resources/.
+// The root is the one set with setResourceRoot() (tests do), else the run
+// options' (--resources, else $TAVRIN_RESOURCES, else the source tree's
+// Resources/), read at each look-up so the runner may set them late.
 //
-// The writable folder (settings) is --user-dir when given, else
+// The writable folder (settings) is the one set with setWritablePath(),
+// else --user-dir when given, else
 // $XDG_DATA_HOME/tavrin, else ~/.local/share/tavrin. Photos go to
 // <user dir>/Pictures/ when a user dir was given, else
 // $XDG_PICTURES_DIR/Tavrin, else ~/Pictures/Tavrin. Both are created the
@@ -27,8 +28,9 @@ public:
     static void destroyInstance();
 
     // --- assets -------------------------------------------------------
+    // An empty directory goes back to the run options' root.
     void setResourceRoot(const std::string& directory);
-    const std::string& getResourceRoot() const { return root_; }
+    std::string getResourceRoot() const;
 
     // Appends (or, with `front`, prepends); a path already in the list is
     // not added twice.
@@ -47,6 +49,7 @@ public:
     std::vector<unsigned char> getDataFromFile(const std::string& name) const;
 
     // --- the player's folders (paths end with '/') ------------------------
+    // An empty directory goes back to the default.
     void setWritablePath(const std::string& directory);
     std::string getWritablePath() const;
     void setPicturesPath(const std::string& directory);
@@ -64,6 +67,7 @@ private:
 
     bool readWholeFile(const std::string& name, std::string& out) const;
     std::string ensureDirectory(const std::string& directory) const;
+    std::string userDirectoryOption() const;
 
     std::string root_;
     std::vector<std::string> searchPaths_;
