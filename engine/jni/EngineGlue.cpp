@@ -11,6 +11,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/GLView.h"
+#include "engine/platform/HeadlessGLView.h"
 #include "engine/scene/Director.h"
 
 namespace eng {
@@ -20,8 +21,12 @@ constexpr float kFrameTime = 1.0f / 60;
 
 std::unique_ptr<Application> g_application;
 
-GLView* createHeadlessView(float width, float height) {
-    return NullGLView::create(width, height);
+// The activity owns the real surface; the engine draws into an offscreen
+// EGL frame of the same size, or draws nothing when there is no EGL.
+GLView* createHeadlessView(int width, int height) {
+    if (GLView* view = HeadlessGLView::create(width, height)) return view;
+    log("EngineGlue.nativeInit: no EGL, the game runs without drawing");
+    return NullGLView::create(float(width), float(height));
 }
 
 void init(int width, int height) {
@@ -33,10 +38,14 @@ void init(int width, int height) {
     Director* director = Director::getInstance();
     if (g_application) {
         // The surface came back (or changed size): keep the game, resize the frame.
-        if (GLView* view = director->getOpenGLView()) view->setFrameSize(float(width), float(height));
+        GLView* view = director->getOpenGLView();
+        if (auto* headless = dynamic_cast<HeadlessGLView*>(view))
+            headless->resize(width, height);
+        else if (view)
+            view->setFrameSize(float(width), float(height));
         return;
     }
-    GLView* view = createHeadlessView(float(width), float(height));
+    GLView* view = createHeadlessView(width, height);
     if (!view) {
         logError("EngineGlue.nativeInit: no view could be made");
         return;
