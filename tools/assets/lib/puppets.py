@@ -1,6 +1,8 @@
 """The patients' body armatures: bones, displays and the six expressions.
 
-Every patient has the same rig. The body and head are pictures; the face is
+Every patient has the same rig. The body and head are pictures (the body
+never moves: the treatment screen lays the clothes over it as still
+pictures); the face is
 made of small bones (eyes, eyeballs, brows, cheeks, mouth, a tear) whose
 displays swap to make the expressions. Every display is a full-canvas frame
 (trimmed in the sheet, with its offset), placed in its bone so that at rest
@@ -8,7 +10,7 @@ it sits exactly where it was drawn; the head bone sits on the neck, so the
 head turns around the neck.
 
 Movements (names used by Config/Ani.json):
-  Ani_idle    rest: breathing, a gentle sway; loops
+  Ani_idle    rest: a gentle sway of the head; loops
   Ani_blink   a blink; once
   Ani_happy   eyes smiling shut, a big open smile, a little hop; once
   Ani_worry   brows up, a wobbly mouth, a tiny shake; loops while a tool is held
@@ -134,8 +136,6 @@ def movements():
     idle = Movement('Ani_idle', 72, True).face('rest', 0).face('rest', 72)
     for f, r in ((0, 0), (18, 1.5), (36, 0), (54, -1.5), (72, 0)):
         idle.key('Layer_head', f, rotation=r, easing='sineInOut')
-    for f, s in ((0, 1.0), (36, 1.012), (72, 1.0)):
-        idle.key('Layer_body', f, scaleY=s, easing='sineInOut')
 
     blink = Movement('Ani_blink', 8, False)
     blink.face('rest', 0, tween=False).face('blink', 2, tween=False).face('rest', 5, tween=False).face('rest', 8)
@@ -143,8 +143,6 @@ def movements():
     happy = Movement('Ani_happy', 36, False).face('happy', 0).face('happy', 36)
     for f, r, y in ((0, 0, 0), (6, -4, 6), (12, 0, 0), (18, 4, 6), (24, 0, 0), (30, -2, 3), (36, 0, 0)):
         happy.key('Layer_head', f, rotation=r, y=y, easing='sineInOut')
-    for f, s in ((0, 1.0), (6, 1.03), (12, 1.0), (18, 1.03), (24, 1.0), (36, 1.0)):
-        happy.key('Layer_body', f, scaleY=s, easing='quadOut')
 
     worry = Movement('Ani_worry', 24, True).face('worry', 0).face('worry', 24)
     for f, r in ((0, 0), (6, 1.5), (12, 0), (18, -1.5), (24, 0)):
@@ -170,8 +168,6 @@ def movements():
     faint = Movement('Ani_faint', 96, True).face('faint', 0).face('faint', 96)
     for f, r in ((0, 6), (48, 7.5), (96, 6)):
         faint.key('Layer_head', f, rotation=r, easing='sineInOut')
-    for f, s in ((0, 1.0), (48, 1.02), (96, 1.0)):
-        faint.key('Layer_body', f, scaleY=s, easing='sineInOut')
 
     return [idle, blink, happy, worry, sad, faint]
 
