@@ -83,6 +83,16 @@ float Button::getDisplayedZoom() const {
     return (zoomOnPress_ && getDisplayState() == State::PRESSED) ? 1 + zoomScale_ : 1;
 }
 
-void Button::draw(Renderer*, const AffineTransform&) {}
+void Button::draw(Renderer* renderer, const AffineTransform& transform) {
+    PictureLook look = getPictureLook();
+    look.zoom = getDisplayedZoom();
+    const Picture& shown = getDisplayedPicture();
+    // Disabled without a picture of its own: the normal one, greyed.
+    if (getDisplayState() == State::DISABLED && !disabled_.isLoaded()) {
+        look.color = Color3B(static_cast<uint8_t>(look.color.r / 2), static_cast<uint8_t>(look.color.g / 2),
+                             static_cast<uint8_t>(look.color.b / 2));
+    }
+    renderer_.draw(shown, renderer, transform, Rect(Vec2::ZERO, contentSize_), look);
+}
 
 }  // namespace eng::ui

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/ui/Picture.h"
+#include "engine/ui/PictureRenderer.h"
 #include "engine/ui/Widget.h"
 
 namespace eng::ui {
@@ -53,6 +54,7 @@ protected:
 
 private:
     Picture normal_, pressed_, disabled_;
+    PictureRenderer renderer_;
     bool zoomOnPress_ = false;
     float zoomScale_ = 0.1f;
 };

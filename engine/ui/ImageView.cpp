@@ -27,6 +27,8 @@ bool ImageView::loadTexture(const std::string& name, TextureResType type) {
     return ok;
 }
 
-void ImageView::draw(Renderer*, const AffineTransform&) {}
+void ImageView::draw(Renderer* renderer, const AffineTransform& transform) {
+    renderer_.draw(picture_, renderer, transform, Rect(Vec2::ZERO, contentSize_), getPictureLook());
+}
 
 }  // namespace eng::ui

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/ui/Picture.h"
+#include "engine/ui/PictureRenderer.h"
 #include "engine/ui/Widget.h"
 
 namespace eng::ui {
@@ -32,6 +33,7 @@ protected:
 
 private:
     Picture picture_;
+    PictureRenderer renderer_;
 };
 
 }  // namespace eng::ui

@@ -394,7 +394,7 @@ Widget* loadLayout(const std::string& fileName) {
     if (cached != cache.end()) return loadLayoutFromString(cached->second, fileName);
 
     FileUtils* files = FileUtils::getInstance();
-    if (files->fullPathForFilename(fileName).empty()) {
+    if (!files->isFileExist(fileName)) {
         logError("Layout %s: file not found", fileName.c_str());
         return nullptr;
     }

@@ -49,6 +49,9 @@ Rect LoadingBar::getFilledRect() const {
     return Rect(x, 0, w, contentSize_.height);
 }
 
-void LoadingBar::draw(Renderer*, const AffineTransform&) {}
+void LoadingBar::draw(Renderer* renderer, const AffineTransform& transform) {
+    renderer_.drawPart(picture_, renderer, transform, Rect(Vec2::ZERO, contentSize_), percent_ / 100,
+                       direction_ == Direction::RIGHT, getPictureLook());
+}
 
 }  // namespace eng::ui

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/Picture.h"
+#include "engine/ui/PictureRenderer.h"
 #include "engine/ui/Widget.h"
 
 namespace eng::ui {
@@ -39,6 +40,7 @@ protected:
 
 private:
     Picture picture_;
+    PictureRenderer renderer_;
     float percent_ = 0;
     Direction direction_ = Direction::LEFT;
 };

@@ -119,6 +119,27 @@ void Text::render() {
     adaptSizeToContent();
 }
 
-void Text::draw(Renderer*, const AffineTransform&) {}
+Texture2D* Text::getTexture() {
+    if (!texture_ && !bitmap_.empty()) {
+        RefPtr<Image> image(Image::createWithRGBA(bitmap_.width, bitmap_.height, bitmap_.pixels));
+        if (image) texture_ = Texture2D::createWithImage(image.get());
+    }
+    return texture_.get();
+}
+
+void Text::draw(Renderer* renderer, const AffineTransform& transform) {
+    Texture2D* texture = getTexture();
+    if (!texture) return;
+    // Text keeps its pixel size inside a larger box: aligned across,
+    // centred up and down.
+    const float w = static_cast<float>(bitmap_.width), h = static_cast<float>(bitmap_.height);
+    float x = 0;
+    if (style_.alignment == TextHAlignment::CENTER) x = (contentSize_.width - w) / 2;
+    if (style_.alignment == TextHAlignment::RIGHT) x = contentSize_.width - w;
+    const float y = (contentSize_.height - h) / 2;
+    PictureLook look = getPictureLook();
+    look.flippedX = look.flippedY = false;
+    renderer_.drawTexture(texture, renderer, transform, Vec2(x, y), look);
+}
 
 }  // namespace eng::ui

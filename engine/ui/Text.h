@@ -4,6 +4,7 @@
 // width, lines wrap at that width and align within it. '\n' breaks lines.
 #include <string>
 
+#include "engine/ui/PictureRenderer.h"
 #include "engine/ui/TextRasterizer.h"
 #include "engine/ui/Widget.h"
 
@@ -47,6 +48,8 @@ public:
 
     // The drawn pixels (RGBA, rows from the top).
     const TextBitmap& getBitmap() const { return bitmap_; }
+    // The texture made from them (null for empty text).
+    Texture2D* getTexture();
 
     void draw(Renderer* renderer, const AffineTransform& transform) override;
 
@@ -63,6 +66,7 @@ private:
     Size areaSize_;
     TextBitmap bitmap_;
     RefPtr<Texture2D> texture_;  // made from the bitmap when first drawn
+    PictureRenderer renderer_;
 };
 
 }  // namespace eng::ui

@@ -17,7 +17,7 @@ Widget::~Widget() { removeTouchListener(); }
 void Widget::setTouchEnabled(bool enabled) {
     if (touchEnabled_ == enabled) return;
     touchEnabled_ = enabled;
-    if (!enabled && touchInProgress_) handleTouchCancelled(touchMovePosition_);
+    if (!enabled) dropTouch();
     updateTouchListener();
 }
 
@@ -87,12 +87,18 @@ void Widget::handleTouchCancelled(const Vec2& worldPoint) {
     dispatchTouchEvent(TouchEventType::CANCELED);
 }
 
+void Widget::dropTouch() {
+    if (!touchInProgress_) return;
+    touchInProgress_ = false;
+    setHighlighted(false);
+}
+
 // --- state ---------------------------------------------------------------------
 
 void Widget::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (!enabled && touchInProgress_) handleTouchCancelled(touchMovePosition_);
+    if (!enabled) dropTouch();
     onBrightChanged();
 }
 
@@ -114,6 +120,15 @@ Color3B Widget::getPictureColor() const {
         c = Color3B(static_cast<uint8_t>(c.r / 2), static_cast<uint8_t>(c.g / 2), static_cast<uint8_t>(c.b / 2));
     }
     return c;
+}
+
+PictureLook Widget::getPictureLook() const {
+    PictureLook look;
+    look.color = getPictureColor();
+    look.opacity = displayedOpacity_;
+    look.flippedX = flippedX_;
+    look.flippedY = flippedY_;
+    return look;
 }
 
 // --- size ------------------------------------------------------------------------
@@ -179,7 +194,8 @@ void Widget::onEnter() {
 }
 
 void Widget::onExit() {
-    if (touchInProgress_) handleTouchCancelled(touchMovePosition_);
+    // The paused listener will not hear this touch end.
+    dropTouch();
     Node::onExit();
 }
 

@@ -11,11 +11,15 @@
 //
 // The callback hears BEGAN, then MOVED for every move, then ENDED when the
 // finger lifts inside the widget or CANCELED when it lifts outside it or the
-// system cancels the touch: so a button acts only on ENDED.
+// system cancels the touch: so a button acts only on ENDED. Disabling a
+// widget (or its touch) mid-touch, or taking it off the scene, ends that
+// touch quietly: the callback hears nothing more of it, and is never called
+// again from inside its own handler that did the disabling.
 #include <functional>
 
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/PictureLook.h"
 
 namespace eng::ui {
 
@@ -64,7 +68,7 @@ public:
     bool isTouchInProgress() const { return touchInProgress_; }
 
     // --- state -------------------------------------------------------------
-    // A disabled widget ignores touches (and ends one in progress).
+    // A disabled widget ignores touches (and quietly drops one in progress).
     virtual void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
     // Not bright: drawn greyed out.
@@ -108,10 +112,14 @@ protected:
     // The colour the widget's pictures are drawn with: the displayed colour,
     // darkened when not bright.
     Color3B getPictureColor() const;
+    // Tint, opacity and mirroring for drawing the widget's own picture.
+    PictureLook getPictureLook() const;
 
 private:
     bool isVisibleInTree() const;
     void dispatchTouchEvent(TouchEventType type);
+    // Forgets the touch in progress without telling the callback.
+    void dropTouch();
     void updateTouchListener();
     void removeTouchListener();
 
