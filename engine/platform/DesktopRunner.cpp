@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/demo/Demo.h"
+#include "engine/jni/DesktopJavaHost.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/HeadlessGLView.h"
 #include "engine/platform/RunOptions.h"
@@ -112,10 +114,14 @@ int runDesktop(int argc, char** argv) {
     }
     Director* director = Director::getInstance();
     director->setOpenGLView(view);
+    // A window plays sound on the device; headless runs record it.
+    if (window) AudioEngine::useDeviceBackend();
 
     Application* app = options.demo ? nullptr : createApplication();
     int exitCode = 0;
     if (app) {
+        // The game talks to its host activity from its first form on.
+        startDesktopJavaHost(options.userDir);
         if (window) {
             window->setBackgroundHandlers([app] { app->applicationDidEnterBackground(); },
                                           [app] { app->applicationWillEnterForeground(); });
@@ -141,6 +147,8 @@ int runDesktop(int argc, char** argv) {
     if (window) window->setBackgroundHandlers(nullptr, nullptr);
     delete app;
     Director::reset();
+    AudioEngine::destroyInstance();
+    stopDesktopJavaHost();
     if (!options.headless) SDL_Quit();
     return exitCode;
 }
