@@ -1,6 +1,9 @@
 #include "GUI/Form.h"
 
 #include "Core/Tavrin.h"
+#include "Entity/EntityMgr.h"
+#include "Entity/Player.h"
+#include "GUI/MessageBox.h"
 #include "GUI/UIManager.h"
 #include "Platform/QivJni.h"
 #include "engine/actions/ActionComposite.h"
@@ -150,4 +153,14 @@ void Form::showPlayPopAD(float delay, bool flag) {
                                            })));
 }
 
-void Form::onBackKeyInTreatment() {}
+void Form::onBackKeyInTreatment() {
+    Player* player = EntityMgr::instance()->getPlayer();
+    // Off while the congratulation is up.
+    if (!player || !player->isBackKeyPrompt()) return;
+    if (Form* box = UIManager::instance()->findForm(WINDOW_MESSAGE_BOX)) {
+        box->removeFromParentAndCleanup(true);
+        return;
+    }
+    player->setHomePromptAd(true);
+    showMessageBoxID("Item2", AlertHandler(this, &Form::onHomeBtnCallBack, nullptr), MT_YESNO);
+}

@@ -1,0 +1,3 @@
+#include "SpineFixture.h"
+
+int TestForm::alive = 0;
