@@ -332,7 +332,10 @@ void Node::cleanup() {
 // --- actions -----------------------------------------------------------------
 
 Action* Node::runAction(Action* action) {
-    if (!action) return nullptr;
+    if (!action) {
+        logError("Node::runAction: the action is null");
+        return nullptr;
+    }
     Director::getInstance()->getActionManager()->addAction(action, this, !running_);
     return action;
 }
