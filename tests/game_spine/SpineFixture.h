@@ -3,12 +3,16 @@
 // plain form for the tests to open.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Core/Tavrin.h"
 #include "GUI/Form.h"
 #include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/UserDefault.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
 
@@ -34,10 +38,18 @@ protected:
         eng::setLogQuiet(true);
         eng::setLogSink([this](eng::LogPriority, const std::string& line) { logLines.push_back(line); });
         eng::Director::getInstance()->setOpenGLView(eng::NullGLView::create(640, 960));
+        // Settings of a test go to a folder of its own.
+        char dir[] = "/tmp/tavrin-spine-XXXXXX";
+        userDir = mkdtemp(dir) ? dir : "/tmp";
+        eng::FileUtils::getInstance()->setWritablePath(userDir);
     }
     void TearDown() override {
         Tavrin::destroyInstance();
         eng::Director::reset();
+        eng::UserDefault::destroyInstance();
+        eng::FileUtils::destroyInstance();
+        std::error_code ignored;
+        if (userDir != "/tmp") std::filesystem::remove_all(userDir, ignored);
         eng::setLogSink(nullptr);
         eng::setLogQuiet(false);
     }
@@ -53,4 +65,5 @@ protected:
         return false;
     }
     std::vector<std::string> logLines;
+    std::string userDir;
 };
