@@ -20,6 +20,7 @@ namespace {
 constexpr float kFrameTime = 1.0f / 60;
 
 std::unique_ptr<Application> g_application;
+bool g_started = false;  // nativeInit made the view
 
 // The activity owns the real surface; the engine draws into an offscreen
 // EGL frame of the same size, or draws nothing when there is no EGL.
@@ -36,7 +37,7 @@ void init(int width, int height) {
         height = 960;
     }
     Director* director = Director::getInstance();
-    if (g_application) {
+    if (g_started) {
         // The surface came back (or changed size): keep the game, resize the frame.
         GLView* view = director->getOpenGLView();
         if (auto* headless = dynamic_cast<HeadlessGLView*>(view))
@@ -51,6 +52,7 @@ void init(int width, int height) {
         return;
     }
     director->setOpenGLView(view);
+    g_started = true;
     g_application.reset(createApplication());
     if (!g_application) {
         logError("EngineGlue.nativeInit: the game created no application");
@@ -80,7 +82,7 @@ JNIEXPORT void JNICALL Java_com_tavrin_engine_EngineGlue_nativeInit(JNIEnv*, jcl
 }
 
 JNIEXPORT void JNICALL Java_com_tavrin_engine_EngineGlue_nativeRender(JNIEnv*, jclass) {
-    if (!eng::g_application) return;
+    if (!eng::g_started) return;
     eng::Director::getInstance()->step(eng::kFrameTime);
 }
 
@@ -112,6 +114,7 @@ JNIEXPORT void JNICALL Java_com_tavrin_engine_EngineGlue_nativeOnResume(JNIEnv*,
 JNIEXPORT void JNICALL Java_com_tavrin_engine_EngineGlue_nativeDestroy(JNIEnv*, jclass) {
     // The application's destructor takes the game down; then the engine.
     eng::g_application.reset();
+    eng::g_started = false;
     eng::Director::reset();
 }
 
