@@ -349,6 +349,12 @@ Action* Node::getActionByTag(int tag) const {
 size_t Node::getNumberOfRunningActions() const {
     return Director::getInstance()->getActionManager()->getNumberOfRunningActionsInTarget(this);
 }
+void Node::stopAllActionsByTag(int tag) {
+    Director::getInstance()->getActionManager()->removeAllActionsByTag(tag, this);
+}
+size_t Node::getNumberOfRunningActionsByTag(int tag) const {
+    return Director::getInstance()->getActionManager()->getNumberOfRunningActionsByTag(tag, this);
+}
 
 // --- scheduling ----------------------------------------------------------------
 

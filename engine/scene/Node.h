@@ -137,7 +137,9 @@ public:
     void stopAction(Action* action);
     void stopActionByTag(int tag);
     Action* getActionByTag(int tag) const;
+    void stopAllActionsByTag(int tag);
     size_t getNumberOfRunningActions() const;
+    size_t getNumberOfRunningActionsByTag(int tag) const;
 
     // --- scheduled callbacks (keyed per node; scheduling a key again re-arms it)
     using ScheduleCallback = std::function<void(float)>;

@@ -31,6 +31,14 @@ TEST_F(ActionTest, TagsFindAndStopOnlyTheirAction) {
     step(0.5f);
     EXPECT_NEAR(node->getRotation(), 0, 1e-4);
     EXPECT_NEAR(node->getPositionX(), 5, 1e-4);
+
+    // stopActionByTag takes the first; stopAllActionsByTag every one.
+    for (int i = 0; i < 3; ++i) node->runAction(DelayTime::create(1))->setTag(7);
+    node->stopActionByTag(7);
+    EXPECT_EQ(node->getNumberOfRunningActionsByTag(7), 2u);
+    node->stopAllActionsByTag(7);
+    EXPECT_EQ(node->getNumberOfRunningActionsByTag(7), 0u);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
 }
 
 TEST_F(ActionTest, DoneActionsLeaveTheManager) {
