@@ -33,6 +33,10 @@ void onJpegError(j_common_ptr info) {
     std::longjmp(mgr->jump, 1);
 }
 
+// Warnings (a truncated file, say) are not worth a line each: a broken
+// file fails with its own line.
+void onJpegMessage(j_common_ptr, int) {}
+
 }  // namespace
 
 Image* Image::createWithFile(const std::string& path) { return createAndInit(new Image(), path); }
@@ -103,6 +107,7 @@ bool Image::decodeJPEG(const uint8_t* data, size_t size, const std::string& name
     JpegErrorManager err;
     info.err = jpeg_std_error(&err.base);
     err.base.error_exit = onJpegError;
+    err.base.emit_message = onJpegMessage;
     // Declared before setjmp so that the jump back does not skip its life.
     std::vector<uint8_t> pixels;
     if (setjmp(err.jump)) {

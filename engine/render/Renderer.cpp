@@ -82,7 +82,12 @@ Renderer::~Renderer() {
 }
 
 void Renderer::beginFrame(GLView* view) {
-    targets_.clear();
+    flush();
+    if (!targets_.empty()) {
+        // The view's makeCurrent() has bound the frame again; forget them.
+        logError("Renderer: %zu render target(s) left open before the frame", targets_.size());
+        targets_.clear();
+    }
     clipping_ = false;
     if (view) {
         const Rect vp = view->getViewportRect();
@@ -104,7 +109,7 @@ void Renderer::beginFrame(GLView* view) {
 void Renderer::endFrame() {
     flush();
     if (!targets_.empty()) {
-        logError("Renderer: %zu render target(s) still open at the end of the frame", targets_.size());
+        logError("Renderer: %zu render target(s) left open at the end of the frame", targets_.size());
         while (!targets_.empty()) popTarget();
     }
     lastFrame_ = current_;
