@@ -22,7 +22,10 @@ Director* Director::getInstance() {
 }
 
 void Director::reset() {
-    if (!g_director) return;
+    if (!g_director) {
+        NotificationCenter::destroyInstance();
+        return;
+    }
     AutoreleasePool::current().drain();
     delete g_director;
     g_director = nullptr;

@@ -110,7 +110,17 @@ TEST_F(NotificationFixture, NamesAreExactAndUnheardNamesAreHarmless) {
     EXPECT_TRUE(calls.empty());
 }
 
-TEST(Notification, CallbackReceivesThePostedObject) {
+// Observers here live on the test's stack: every test leaves an empty centre.
+struct Notification : ::testing::Test {
+    // The director's reset also drains the autoreleased payload nodes.
+    void SetUp() override { eng::Director::getInstance(); }
+    void TearDown() override {
+        eng::Director::reset();
+        NotificationCenter::destroyInstance();
+    }
+};
+
+TEST_F(Notification, CallbackReceivesThePostedObject) {
     eng::Ref* received = reinterpret_cast<eng::Ref*>(1);
     int target = 0;
     auto* nc = NotificationCenter::getInstance();
@@ -121,10 +131,9 @@ TEST(Notification, CallbackReceivesThePostedObject) {
     eng::Node* node = eng::Node::create();
     nc->postNotification("x", node);
     EXPECT_EQ(received, node);
-    eng::Director::reset();
 }
 
-TEST(Notification, SenderFilterOnlyHearsThatSender) {
+TEST_F(Notification, SenderFilterOnlyHearsThatSender) {
     int target = 0;
     int heard = 0;
     eng::Node* mine = eng::Node::create();
@@ -136,7 +145,6 @@ TEST(Notification, SenderFilterOnlyHearsThatSender) {
     EXPECT_EQ(heard, 0);
     nc->postNotification("x", mine);
     EXPECT_EQ(heard, 1);
-    eng::Director::reset();
 }
 
 struct Form {
@@ -144,7 +152,7 @@ struct Form {
     void onClose(eng::Ref*) { ++closed; }
 };
 
-TEST(Notification, MemberFunctionObserverAndDirectorResetClearsObservers) {
+TEST_F(Notification, MemberFunctionObserverAndDirectorResetClearsObservers) {
     Form form;
     auto* nc = NotificationCenter::getInstance();
     nc->addObserver(&form, &Form::onClose, "close");
@@ -156,7 +164,14 @@ TEST(Notification, MemberFunctionObserverAndDirectorResetClearsObservers) {
     NotificationCenter::getInstance()->postNotification("close");
     EXPECT_EQ(form.closed, 1);
     EXPECT_EQ(NotificationCenter::getInstance()->getObserverCount(), 0u);
-    NotificationCenter::destroyInstance();
+}
+
+TEST_F(Notification, DirectorResetClearsObserversEvenWithoutADirector) {
+    eng::Director::reset();
+    int target = 0;
+    NotificationCenter::getInstance()->addObserver(&target, [](eng::Ref*) {}, "x");
+    eng::Director::reset();
+    EXPECT_EQ(NotificationCenter::getInstance()->getObserverCount(), 0u);
 }
 
 }  // namespace

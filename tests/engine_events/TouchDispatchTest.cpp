@@ -43,8 +43,10 @@ struct InputFixture : ::testing::Test {
 
     void record(const std::string& label) {
         events.push_back(label);
-        auto hook = hooks.find(label);
-        if (hook != hooks.end()) hook->second();
+        auto found = hooks.find(label);
+        if (found == hooks.end()) return;
+        auto hook = found->second;  // a hook may erase itself
+        hook();
     }
 
     EventListenerTouchOneByOne* makeListener(const std::string& name, bool claims, bool swallows) {
@@ -388,7 +390,6 @@ TEST_F(InputFixture, ReleasingAListenerThatHoldsTheLastReferenceToANode) {
         dispatcher()->addEventListenerWithFixedPriority(holder, 1);
         eng::Director::getInstance()->step(1.0f / 60);  // only the dispatcher holds the listeners now
         ASSERT_EQ(dispatcher()->getListenerCount(), 2u);
-        fprintf(stderr, "DBG held=%u holder=%u\n", held->getReferenceCount(), holder->getReferenceCount());
         if (removeHow == 0) dispatcher()->removeEventListener(holder);
         if (removeHow == 1) dispatcher()->removeAllEventListeners();
         if (removeHow == 2) {

@@ -197,6 +197,7 @@ TEST_F(SettingsFixture, WriteInterruptedAnywhereLeavesOldOrNewValues) {
         return 1;
     };
 
+    LogCapture quiet;  // each reload reports the leftover temporary file
     int sawOld = 0, sawNew = 0, points = 0;
     for (int stopAt = 0;; ++stopAt) {
         SCOPED_TRACE(stopAt);
