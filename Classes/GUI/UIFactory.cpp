@@ -1,6 +1,8 @@
 #include "GUI/UIFactory.h"
 
 #include "GUI/ExieMessage.h"
+#include "GUI/Front/HomeForm.h"
+#include "GUI/Front/LogoForm.h"
 #include "GUI/LoadMessage.h"
 #include "GUI/MessageBox.h"
 #include "engine/scene/Director.h"
@@ -9,10 +11,11 @@
 UIFactory::UIFactory() = default;
 UIFactory::~UIFactory() = default;
 
-// The front screens' forms join the factory as they are built; until then
-// their scenes open empty.
-Form* UIFactory::showLogoForm() { return nullptr; }
-Form* UIFactory::showHomeForm() { return nullptr; }
+Form* UIFactory::showLogoForm() { return showForm<LogoForm>(WINDOW_LOGO); }
+Form* UIFactory::showHomeForm() { return showForm<HomeForm>(WINDOW_HOME); }
+
+// The selection screens' forms join the factory as they are built; until
+// then their scenes open empty.
 Form* UIFactory::showSelectRoleForm() { return nullptr; }
 Form* UIFactory::showSelectCarForm() { return nullptr; }
 
