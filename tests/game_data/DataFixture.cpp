@@ -54,6 +54,10 @@ void DataTest::destroyGameSingletons() {
 }
 
 void DataTest::writeAsset(const std::string& name, const std::string& text) const {
+    // Folders on the way are made as needed.
+    for (size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1)) {
+        mkdir((root_ + "/" + name.substr(0, slash)).c_str(), 0755);
+    }
     std::ofstream out(root_ + "/" + name, std::ios::binary | std::ios::trunc);
     out << text;
 }
