@@ -9,6 +9,18 @@
 
 namespace uitest {
 
+bool writeSolidPicture(const std::string& path, int w, int h, eng::Color4B color) {
+    std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        rgba[i] = color.r;
+        rgba[i + 1] = color.g;
+        rgba[i + 2] = color.b;
+        rgba[i + 3] = color.a;
+    }
+    eng::RefPtr<eng::Image> image(eng::Image::createWithRGBA(w, h, std::move(rgba)));
+    return image && image->saveToPNG(path, true);
+}
+
 void UiFixture::SetUp() {
     eng::setLogQuiet(true);
     eng::setLogSink([this](eng::LogPriority, const std::string& line) { lines_.push_back(line); });
@@ -32,15 +44,7 @@ std::string UiFixture::picture(const std::string& name, int w, int h, eng::Color
     const std::string path = dir_ + "/" + name;
     struct stat st;
     if (stat(path.c_str(), &st) == 0) return path;
-    std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
-    for (size_t i = 0; i < rgba.size(); i += 4) {
-        rgba[i] = color.r;
-        rgba[i + 1] = color.g;
-        rgba[i + 2] = color.b;
-        rgba[i + 3] = color.a;
-    }
-    eng::RefPtr<eng::Image> image(eng::Image::createWithRGBA(w, h, std::move(rgba)));
-    EXPECT_TRUE(image && image->saveToPNG(path, true)) << path;
+    EXPECT_TRUE(writeSolidPicture(path, w, h, color)) << path;
     return path;
 }
 

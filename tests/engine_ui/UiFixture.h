@@ -14,6 +14,9 @@
 
 namespace uitest {
 
+// Writes a w x h PNG of one colour to `path`; false when it cannot.
+bool writeSolidPicture(const std::string& path, int w, int h, eng::Color4B color);
+
 class UiFixture : public ::testing::Test {
 protected:
     void SetUp() override;
