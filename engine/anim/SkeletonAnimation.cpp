@@ -104,10 +104,11 @@ void SkeletonAnimation::applyEntry(const Entry& entry) {
         boneScale_[bt.bone] = sampleKeys(bt.scale, t, Vec2(1, 1));
     }
     for (const SkeletonSlotTimeline& st : a->slots) {
-        if (!st.attachment.empty()) {
-            size_t k = 0;
-            while (k + 1 < st.attachment.size() && st.attachment[k + 1].time <= t) ++k;
-            slots_[st.slot].attachment = st.attachment[k].name;
+        // An attachment key switches from its time on; before the first one
+        // the slot shows its setup attachment.
+        for (const SkeletonAttachmentKey& k : st.attachment) {
+            if (k.time > t + kTimeEpsilon) break;
+            slots_[st.slot].attachment = k.name;
         }
         slots_[st.slot].color = sampleKeys(st.color, t, slots_[st.slot].color);
     }
