@@ -256,7 +256,9 @@ private:
     }
 
     static void applyTextMembers(MemberReader& in, Text* text) {
-        text->setBold(in.flag("bold", false));
+        const std::string font = in.string("font", "");
+        if (!font.empty()) text->setFontName(font);
+        if (in.has("bold")) text->setBold(in.flag("bold", false));
         text->setFontSize(in.number("fontSize", 24));
         Color3B color = Color3B::WHITE;
         in.color("textColor", color);

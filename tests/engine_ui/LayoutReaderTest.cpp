@@ -52,7 +52,8 @@ TEST_F(LayoutReaderTest, BuildsTheTreeWithEveryMember) {
                 "textColor": [1, 2, 3], "align": "right", "wrapWidth": 200 } ] },
           { "type": "LoadingBar", "name": "ProgressBar_jindu", "picture": ")" + picture("bar.png", 100, 10) + R"(",
             "percent": 40, "direction": "right", "size": [300, 20] },
-          { "type": "Widget", "name": "Panel_touch", "size": [10, 10], "flipY": true }
+          { "type": "Widget", "name": "Panel_touch", "size": [10, 10], "flipY": true },
+          { "type": "Text", "name": "Label_font", "text": "x", "font": "DejaVuSans-Bold" }
         ] } })";
     Widget* root = loadLayoutFromString(json, "every_member.json");
     ASSERT_NE(root, nullptr);
@@ -65,7 +66,7 @@ TEST_F(LayoutReaderTest, BuildsTheTreeWithEveryMember) {
     EXPECT_EQ(layout->getBackGroundColorOpacity(), 128);
     EXPECT_TRUE(layout->isTouchEnabled());
     EXPECT_EQ(layout->getAnchorPoint(), Vec2(0, 0));
-    EXPECT_EQ(root->getChildrenCount(), 4u);
+    EXPECT_EQ(root->getChildrenCount(), 5u);
 
     auto* image = dynamic_cast<ImageView*>(root->getChildByName("Image_bg"));
     ASSERT_NE(image, nullptr);
@@ -119,6 +120,10 @@ TEST_F(LayoutReaderTest, BuildsTheTreeWithEveryMember) {
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(dynamic_cast<Layout*>(plain), nullptr);
     EXPECT_TRUE(plain->isFlippedY());
+    auto* boldByName = dynamic_cast<Text*>(root->getChildByName("Label_font"));
+    ASSERT_NE(boldByName, nullptr);
+    EXPECT_TRUE(boldByName->isBold());
+    EXPECT_EQ(boldByName->getFontName(), "DejaVuSans-Bold");
     EXPECT_EQ(logLinesWith("Layout every_member.json"), 0u) << "a clean file logs nothing";
 }
 
