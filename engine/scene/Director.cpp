@@ -85,8 +85,14 @@ void Director::replaceScene(Scene* scene) {
         return;
     }
     if (scene == nextScene_) return;
-    if (scene == runningScene_ && !nextScene_) {
-        logError("Director::replaceScene: the scene is already running");
+    if (scene == runningScene_) {
+        // Back to the running scene before a pending change: the last request wins.
+        if (nextScene_) {
+            nextScene_->release();
+            nextScene_ = nullptr;
+        } else {
+            logError("Director::replaceScene: the scene is already running");
+        }
         return;
     }
     scene->retain();
@@ -114,6 +120,10 @@ void Director::runOnGameThread(std::function<void()> work) {
 }
 
 void Director::step(float dt) {
+    if (!(dt >= 0)) {  // also NaN
+        logError("Director::step: bad frame time %f, using 0", static_cast<double>(dt));
+        dt = 0;
+    }
     inStep_ = true;
     std::vector<std::function<void()>> work;
     {

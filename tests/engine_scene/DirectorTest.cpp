@@ -64,17 +64,34 @@ TEST_F(DirectorTest, AReplaceDuringAStepTakesEffectAtItsEnd) {
 }
 
 TEST_F(DirectorTest, TheLastOfSeveralReplacesInAStepWins) {
-    auto* a = CountedScene::create();
-    auto* b = CountedScene::create();
-    director()->getScheduler()->schedule(
-        [a, b](float) {
-            Director::getInstance()->replaceScene(a);
-            Director::getInstance()->replaceScene(b);
-        },
-        this, 0, 0, 0, false, "swap");
-    step();
-    EXPECT_EQ(director()->getRunningScene(), b);
-    EXPECT_EQ(CountedScene::alive, 1);
+    struct Case {
+        const char* name;
+        bool backToTheRunningOne;  // a, b, then the running scene again
+    };
+    const Case cases[] = {{"BackToTheRunningScene", true}, {"LaterScene", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene* before = director()->getRunningScene();
+        auto* resident = Node::create();
+        before->addChild(resident);
+        resident->runAction(DelayTime::create(10));
+        auto* a = CountedScene::create();
+        auto* b = CountedScene::create();
+        director()->getScheduler()->schedule(
+            [a, b, before, &c](float) {
+                Director::getInstance()->replaceScene(a);
+                Director::getInstance()->replaceScene(b);
+                if (c.backToTheRunningOne) Director::getInstance()->replaceScene(before);
+            },
+            this, 0, 0, 0, false, "swap");
+        step();
+        EXPECT_EQ(director()->getRunningScene(), c.backToTheRunningOne ? before : b);
+        EXPECT_TRUE(director()->getRunningScene()->isRunning());
+        EXPECT_EQ(CountedScene::alive, c.backToTheRunningOne ? 0 : 1);
+        if (c.backToTheRunningOne) {
+            EXPECT_EQ(resident->getNumberOfRunningActions(), 1u);  // not cleaned up
+        }
+    }
 }
 
 TEST_F(DirectorTest, ReplacingWithTheRunningSceneIsIgnored) {
