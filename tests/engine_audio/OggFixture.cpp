@@ -8,7 +8,7 @@ namespace oggfixture {
 namespace {
 
 void putLe(std::vector<unsigned char>& out, uint64_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
+    for (int i = 0; i < bytes; ++i) out.push_back(i < 8 ? static_cast<unsigned char>(value >> (8 * i)) : 0);
 }
 
 void page(std::vector<unsigned char>& out, unsigned char type, uint64_t granule, uint32_t sequence,
