@@ -1,5 +1,7 @@
 #include "engine/ui/Widget.h"
 
+#include <cmath>
+
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
@@ -28,7 +30,12 @@ void Widget::setSwallowTouches(bool swallow) {
 }
 
 bool Widget::hitTest(const Vec2& worldPoint) const {
-    const Vec2 local = convertToNodeSpace(worldPoint);
+    const AffineTransform toWorld = getNodeToWorldTransform();
+    // Scaled to nothing (a pop-up opening from scale 0): nothing to touch,
+    // and the transform has no inverse to map the point with.
+    const float det = toWorld.a * toWorld.d - toWorld.b * toWorld.c;
+    if (!(std::fabs(det) > 1e-12f)) return false;
+    const Vec2 local = toWorld.inverse().apply(worldPoint);
     return Rect(0, 0, contentSize_.width, contentSize_.height).containsPoint(local);
 }
 

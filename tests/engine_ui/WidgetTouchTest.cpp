@@ -58,6 +58,9 @@ TEST_F(WidgetTouchTest, HitTestFollowsTheWholeTransformChain) {
         {"parent moved", {0, 0}, {0, 0}, 1, 1, 0, {300, 300}, 1, {350, 325}, true},
         {"parent moved, old place", {0, 0}, {0, 0}, 1, 1, 0, {300, 300}, 1, {50, 25}, false},
         {"parent scaled", {0, 0}, {10, 0}, 1, 1, 0, {0, 0}, 3, {320, 140}, true},
+        // Pop-ups open from scale 0: nothing to hit, and no nonsense either.
+        {"scaled to nothing", {0.5f, 0.5f}, {100, 100}, 0, 0, 0, {0, 0}, 1, {100, 100}, false},
+        {"parent scaled to nothing", {0, 0}, {0, 0}, 1, 1, 0, {0, 0}, 0, {0, 0}, false},
     };
     for (const HitCase& c : cases) {
         eng::Node* parent = eng::Node::create();
