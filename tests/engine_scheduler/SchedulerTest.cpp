@@ -164,6 +164,14 @@ TEST_F(SchedulerTest, CallbacksMayChangeTheSchedulerWhileItRuns) {
                  &t.target, 0.1f, 0, 0, false, "again");
          },
          {1, 3}},
+        {"ReArmALaterOneWhichThenCountsFromTheNextFrame",
+         [](SchedulerTest& t) {
+             t.scheduler->schedule(
+                 [&t](float) { t.scheduler->schedule(t.mark(t.calls), &t.other, 0.1f, 0, 0, false, "later"); },
+                 &t.target, 0, 0, 0, false, "first");
+             t.scheduler->schedule(t.mark(t.calls), &t.other, 0.1f, 0, 0, false, "later");
+         },
+         {2}},
         {"UnscheduleAllFromInside",
          [](SchedulerTest& t) {
              t.scheduler->schedule([&t](float) { t.scheduler->unscheduleAll(); }, &t.target, 0, 0, 0, false, "first");
