@@ -10,6 +10,7 @@
 
 #include "engine/platform/RunOptions.h"
 #include "engine/render/Image.h"
+#include "engine/base/AutoreleasePool.h"
 
 namespace {
 
@@ -70,7 +71,10 @@ protected:
         char dir[] = "/tmp/tavrin_runner_XXXXXX";
         dir_ = mkdtemp(dir) ? dir : "/tmp";
     }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+    void TearDown() override {
+        std::system(("rm -rf '" + dir_ + "'").c_str());
+        eng::AutoreleasePool::current().drain();  // the loaded images
+    }
 
     // The exit code of `tavrin <args>`.
     int run(const std::string& args) {
