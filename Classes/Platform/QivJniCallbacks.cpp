@@ -12,7 +12,6 @@
 
 #include <functional>
 
-#include "Core/Tavrin.h"
 #include "engine/actions/ActionComposite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -32,11 +31,11 @@ void postAndRestart(const char* name) {
     eng::Director::getInstance()->startAnimation();
 }
 
-eng::Scene* runningScene() {
-    if (Tavrin::hasInstance())
-        if (eng::Scene* scene = Tavrin::instance()->getCurrentScene()) return scene;
-    return eng::Director::getInstance()->getRunningScene();
-}
+// The director's running scene: at the start of a frame it is the scene the
+// game controller switched to last (a pending change is applied at the end
+// of the frame before), and unlike the controller's pointer it can never be
+// a scene that is gone.
+eng::Scene* runningScene() { return eng::Director::getInstance()->getRunningScene(); }
 
 // On the game thread: `work` after the delay, on the running scene.
 void runDelayedOnScene(const char* what, std::function<void()> work) {
