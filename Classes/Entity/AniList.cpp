@@ -18,6 +18,13 @@ void AniList::initAniList(const rapidjson::Value& root) {
         return;
     }
     for (rapidjson::SizeType i = 0; i < root.Size(); ++i) {
+        // A stray value or a record without an id would become record 0 and
+        // could hide the real one.
+        if (!root[i].IsObject() || !root[i].HasMember("ID") || !root[i]["ID"].IsInt()) {
+            eng::logError("AniList: %s is not an animation record with an \"ID\"; skipped",
+                          JsonField::recordName(kFile, i).c_str());
+            continue;
+        }
         auto ani = std::make_unique<Ani>(root[i], JsonField::recordName(kFile, i));
         const int id = ani->getID();
         if (m_mapAnis.count(id)) {

@@ -18,6 +18,13 @@ void ItemList::initItemList(const rapidjson::Value& root) {
         return;
     }
     for (rapidjson::SizeType i = 0; i < root.Size(); ++i) {
+        // A stray value or a record without an id would become record 0 and
+        // could hide the real one.
+        if (!root[i].IsObject() || !root[i].HasMember("ID") || !root[i]["ID"].IsInt()) {
+            eng::logError("ItemList: %s is not a tool record with an \"ID\"; skipped",
+                          JsonField::recordName(kFile, i).c_str());
+            continue;
+        }
         auto item = std::make_unique<Item>(root[i], JsonField::recordName(kFile, i));
         const int id = item->getID();
         if (m_mapItems.count(id)) {

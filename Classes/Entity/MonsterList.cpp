@@ -27,6 +27,10 @@ void MonsterList::initMonsterList(const rapidjson::Value& root) {
         return;
     }
     for (rapidjson::SizeType i = 0; i < root.Size(); ++i) {
+        if (!root[i].IsObject()) {
+            eng::logError("MonsterList: %s is not a spot record; skipped", JsonField::recordName(file.c_str(), i).c_str());
+            continue;
+        }
         auto monster = std::make_unique<Monster>(root[i], JsonField::recordName(file.c_str(), i));
         MonsterVec& list = m_mapScenes[monster->getSceneID()][monster->getType()];
         list.push_back(std::move(monster));

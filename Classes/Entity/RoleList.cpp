@@ -27,6 +27,13 @@ void RoleList::initRoleList(const rapidjson::Value& root) {
         return;
     }
     for (rapidjson::SizeType i = 0; i < root.Size(); ++i) {
+        // A stray value or a record without an id would become record 0 and
+        // could hide the real one.
+        if (!root[i].IsObject() || !root[i].HasMember("ID") || !root[i]["ID"].IsInt()) {
+            eng::logError("RoleList: %s is not a patient record with an \"ID\"; skipped",
+                          JsonField::recordName(kFile, i).c_str());
+            continue;
+        }
         auto role = std::make_unique<Role>(root[i], JsonField::recordName(kFile, i));
         const int id = role->getID();
         if (m_mapRoles.count(id)) {

@@ -65,13 +65,14 @@ TEST_F(TablesTest, FirstRecordOfAnIdWinsInEveryTable) {
     EXPECT_EQ(anis.getAniByID(7)->getAniName(), "first");
     EXPECT_EQ(anis.getAniByID(8), nullptr);
 
-    RoleList roles(parse(R"([{"ID": 0, "Lock": 0, "completeImg": "first.png"}, {"ID": 0, "completeImg": "x.png"}])"));
+    RoleList roles(parse(R"([{"Lock": 0, "completeImg": "no id.png"}, {"ID": 0, "Lock": 0, "completeImg": "first.png"},
+                             {"ID": 0, "completeImg": "x.png"}])"));
     ASSERT_NE(roles.getRoleByID(0), nullptr);
     EXPECT_EQ(roles.getRoleByID(0)->getCompleteImg(), "first.png");
 }
 
 TEST_F(TablesTest, BrokenMembersAreLoggedAndNeutral) {
-    ItemList tools(parse(R"([{"ID": 2, "scene": "minus one", "SoundID": 5, "Trigger": "{1,2,3,4}"}, 17])"));
+    ItemList tools(parse(R"([{"ID": 2, "scene": "minus one", "SoundID": 5, "Trigger": "{1,2,3,4}"}, 17, {"ID": 0}])"));
     const Item* tool = tools.getItemByID(2);
     ASSERT_NE(tool, nullptr);
     EXPECT_EQ(tool->getScene(), 0);
@@ -80,9 +81,10 @@ TEST_F(TablesTest, BrokenMembersAreLoggedAndNeutral) {
     EXPECT_EQ(tool->getImage(), "");
     EXPECT_GE(logged("Config/Item.json[0] has a non-integer \"scene\""), 1u);
     EXPECT_GE(logged("Config/Item.json[0] has no \"Image\""), 1u);
-    // An element that is no object at all still becomes a (neutral) record.
+    // A stray value is skipped, so it cannot take the place of the real tool 0 after it.
+    EXPECT_EQ(logged("ItemList: Config/Item.json[1] is not a tool record with an \"ID\"; skipped"), 1u);
     ASSERT_NE(tools.getItemByID(0), nullptr);
-    EXPECT_GE(logged("Config/Item.json[1] has no \"ID\""), 1u);
+    EXPECT_EQ(tools.getItems().size(), 2u);
 
     MonsterList spots;
     spots.initMonsterList(parse(R"([{"SceneID": -1, "Type": 4, "ID": 0, "Picture": "p.png"}])"));
