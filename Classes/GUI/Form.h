@@ -27,7 +27,7 @@ public:
     using WidgetCallback = std::function<void(eng::ui::Widget*)>;
 
     // Step time of delayShowNode.
-    enum FORM_SHOW_SPEED {
+    enum FORM_SHOW_SPEED : int {
         SHOW_SPEED_FAST = 0,
         SHOW_SPEED_NORMAL = 1,
         SHOW_SPEED_SLOW = 2,
