@@ -31,7 +31,7 @@ constexpr float kFrameSeconds = 1.0f / 60;
 
 const char* const kUsage =
     "usage: tavrin [--headless] [--size WxH] [--run-seconds S] [--screenshot FILE]\n"
-    "              [--user-dir DIR] [--resources DIR] [--demo]\n";
+    "              [--user-dir DIR] [--resources DIR] [--demo] [--no-java-host]\n";
 
 // The demo lays out in 640 units across, as tall as the frame's aspect.
 void setDemoDesignSize(GLView* view) {
@@ -121,7 +121,10 @@ int runDesktop(int argc, char** argv) {
     int exitCode = 0;
     if (app) {
         // The game talks to its host activity from its first form on.
-        startDesktopJavaHost(options.userDir);
+        if (options.noJavaHost)
+            log("tavrin: running without the Java host");
+        else
+            startDesktopJavaHost(options.userDir);
         if (window) {
             window->setBackgroundHandlers([app] { app->applicationDidEnterBackground(); },
                                           [app] { app->applicationWillEnterForeground(); });

@@ -56,6 +56,8 @@ bool parseRunOptions(int argc, const char* const* argv, RunOptions& out, std::st
             out.headless = true;
         } else if (arg == "--demo") {
             out.demo = true;
+        } else if (arg == "--no-java-host") {
+            out.noJavaHost = true;
         } else if (arg == "--size") {
             if (!value(v)) return false;
             if (!parseSize(v, out.size)) {

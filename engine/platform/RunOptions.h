@@ -4,7 +4,7 @@
 // resource directories from here).
 //
 //   tavrin [--headless] [--size WxH] [--run-seconds S] [--screenshot FILE]
-//          [--user-dir DIR] [--resources DIR] [--demo]
+//          [--user-dir DIR] [--resources DIR] [--demo] [--no-java-host]
 #include <string>
 
 #include "engine/base/Math.h"
@@ -27,6 +27,9 @@ struct RunOptions {
     // A PNG of the last frame is written here when not empty.
     std::string screenshot;
     bool demo = false;
+    // Runs without the desktop Java host even when a JDK is installed, as a
+    // machine without Java would.
+    bool noJavaHost = false;
 
     // The defaults above, with resourcesDir filled in from the environment.
     static RunOptions defaults();

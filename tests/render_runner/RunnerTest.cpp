@@ -46,12 +46,13 @@ TEST(RunOptions, ParsesEveryOptionAndRejectsBadOnes) {
     }
 
     const char* full[] = {"tavrin", "--headless", "--size", "720x1280", "--run-seconds", "2.5", "--screenshot",
-                          "s.png", "--user-dir", "/u", "--resources", "/r", "--demo"};
+                          "s.png", "--user-dir", "/u", "--resources", "/r", "--demo", "--no-java-host"};
     eng::RunOptions o;
     std::string error;
-    ASSERT_TRUE(eng::parseRunOptions(13, full, o, error));
+    ASSERT_TRUE(eng::parseRunOptions(14, full, o, error));
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.demo);
+    EXPECT_TRUE(o.noJavaHost);
     EXPECT_EQ(o.size, eng::Size(720, 1280));
     EXPECT_DOUBLE_EQ(o.runSeconds, 2.5);
     EXPECT_EQ(o.screenshot, "s.png");
