@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/anim/SpriteFrameCache.h"
 #include "engine/base/Log.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/TextureCache.h"
@@ -17,6 +18,15 @@ Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rot
     return createAndInit(new Sprite(), texture, rect, rotated);
 }
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) { return createAndInit(new Sprite(), frame); }
+
+Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    if (!frame) {
+        logError("Sprite: no sprite frame \"%s\" in the loaded sheets", name.c_str());
+        return nullptr;
+    }
+    return createWithSpriteFrame(frame);
+}
 
 bool Sprite::init() {
     if (!Node::init()) return false;

@@ -26,6 +26,9 @@ public:
     static Sprite* createWithTexture(Texture2D* texture);
     static Sprite* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated = false);
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+    // A frame of the sprite-frame cache by name; null (and a log line) when
+    // no loaded sheet has it.
+    static Sprite* createWithSpriteFrameName(const std::string& name);
 
     bool init() override;
     bool init(const std::string& file);

@@ -60,7 +60,9 @@ TEST(SpriteFrameQuad, MissingTextureOrFrameGivesNull) {
     EXPECT_EQ(eng::SpriteFrame::createWithTexture(nullptr, Rect(0, 0, 1, 1)), nullptr);
     EXPECT_EQ(eng::SpriteFrame::create("no/such/sheet.png", Rect(0, 0, 1, 1)), nullptr);
     EXPECT_EQ(eng::Sprite::createWithSpriteFrame(nullptr), nullptr);
+    EXPECT_EQ(eng::Sprite::createWithSpriteFrameName("no_such_frame.png"), nullptr);
     EXPECT_TRUE(log.contains("cannot load \"no/such/sheet.png\""));
+    EXPECT_TRUE(log.contains("no sprite frame \"no_such_frame.png\""));
     eng::Director::reset();
 }
 
