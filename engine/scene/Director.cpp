@@ -22,13 +22,14 @@ Director* Director::getInstance() {
 }
 
 void Director::reset() {
-    if (!g_director) {
-        NotificationCenter::destroyInstance();
-        return;
-    }
+    // What is left in the pool dies first, even when no director exists yet:
+    // a dying node reaches for the director and may bring one up, which then
+    // goes too.
     AutoreleasePool::current().drain();
-    delete g_director;
-    g_director = nullptr;
+    if (g_director) {
+        delete g_director;
+        g_director = nullptr;
+    }
     NotificationCenter::destroyInstance();
 }
 
