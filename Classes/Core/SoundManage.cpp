@@ -47,6 +47,8 @@ void SoundManage::stopSound() {
     // forgotten: a loop whose tool was put away must not start again when the
     // sound is switched back on.
     if (!m_bSoundOn) {
+        // Its effect was stopped when the sound went off; the id goes too.
+        m_uRememberedEffect = 0;
         m_bHasRememberedSound = false;
         return;
     }

@@ -113,6 +113,38 @@ TEST_F(SoundTest, StoppedLoopStaysStoppedAcrossTheSwitch) {
     EXPECT_EQ(started("didi.ogg", true), 0);
 }
 
+TEST_F(SoundTest, StoppingWhileOffDecidesWhetherTheLoopComesBack) {
+    struct Case {
+        const char* name;
+        void (*stop)(SoundManage*);
+        bool restarts;
+    };
+    const Case cases[] = {
+        {"stopSound", [](SoundManage* s) { s->stopSound(); }, false},
+        {"stopSound_Special of it", [](SoundManage* s) { s->stopSound_Special(SOUND_XINTIAO); }, false},
+        {"stopSound_Special of another", [](SoundManage* s) { s->stopSound_Special(SOUND_DIDI); }, true},
+        {"nothing", [](SoundManage*) {}, true},
+    };
+    for (const Case& c : cases) {
+        sound()->setSoundOn(true);
+        sound()->playSound(SOUND_XINTIAO, true, true);
+        const unsigned first = sound()->getSoundId();
+        ASSERT_NE(first, 0u) << c.name;
+        sound()->setSoundOn(false);
+        c.stop(sound());
+        if (c.restarts) {
+            EXPECT_EQ(sound()->getSoundId(), first) << c.name;
+        } else {
+            EXPECT_EQ(sound()->getSoundId(), 0u) << c.name << ": a forgotten effect leaves no id behind";
+        }
+        rec()->clearCalls();
+        sound()->setSoundOn(true);
+        EXPECT_EQ(started("xintiao.ogg", true), c.restarts ? 1 : 0) << c.name;
+        EXPECT_EQ(sound()->getSoundId() != 0, c.restarts) << c.name;
+        sound()->stopSound();
+    }
+}
+
 TEST_F(SoundTest, StopSoundSpecialOnlyStopsItsOwnSound) {
     sound()->playSound(SOUND_DIDI, true, true);
     const unsigned didi = sound()->getSoundId();
