@@ -34,7 +34,7 @@ void onTap(Widget* button, const std::function<void(Widget*)>& onEnded) {
 // --- DialogBase --------------------------------------------------------------
 
 DialogBase::DialogBase(const std::string& text, const AlertHandler& handler)
-    : Form(WINDOW_MESSAGE_BOX), m_strText(text), m_alertHandler(handler) {}
+    : Form(WINDOW_MESSAGE_BOX), m_strText(text), m_alertHandler(handler), m_keepTarget(handler.target) {}
 
 DialogBase::~DialogBase() = default;
 

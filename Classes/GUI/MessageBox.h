@@ -6,6 +6,7 @@
 
 #include "GUI/Form.h"
 #include "GUI/MessageBoxTypes.h"
+#include "engine/base/Ref.h"
 
 namespace eng::ui {
 class Widget;
@@ -28,6 +29,10 @@ protected:
     eng::ui::Widget* m_pLayout = nullptr;
     AlertHandler m_alertHandler;
     eng::ui::Widget* m_pBackground = nullptr;
+    // The handler's target lives at least as long as the box: a form that
+    // asked the question may close (a timer, a tap below the box) before the
+    // answer comes.
+    eng::RefPtr<eng::Ref> m_keepTarget;
 };
 
 class Dialog_Yes : public DialogBase {
