@@ -156,17 +156,30 @@ void HomeForm::onStartButtonClicked(eng::Ref* sender, TouchEventType type) {
         button->setTouchEnabled(false);
         button->setVisible(false);
     }
+    bool started = false;
     if (m_pStartAnimation) {
         m_pStartAnimation->setVisible(true);
         Player* player = EntityMgr::instance()->getPlayer();
-        m_pStartAnimation->getAnimation()->play(player ? player->getAnimationName(300) : "Ani_start", -1, -1);
+        const char* movement = player ? player->getAnimationName(300) : nullptr;
+        m_pStartAnimation->getAnimation()->play(movement ? movement : "Ani_start", -1, -1);
+        started = m_pStartAnimation->getAnimation()->isPlaying();
     }
     SoundManage::instance()->playSound(SOUND_BUTTON, false, false);
+    // The button is gone now: without its animation the child would be left
+    // on a screen with no way on.
+    if (!started) {
+        eng::logError("HomeForm: the start animation cannot play; the load prompt opens at once");
+        openLoadPrompt();
+    }
 }
 
 void HomeForm::AnimationMovementEventListener(eng::Armature*, eng::MovementEventType type,
                                               const std::string& movement) {
     if (type != eng::COMPLETE || movement != "Ani_start") return;
+    openLoadPrompt();
+}
+
+void HomeForm::openLoadPrompt() {
     SoundManage::instance()->stopSound();
     if (Form* load = UIFactory::instance()->showLoadMessageForm()) addChild(load, 100);
 }

@@ -33,6 +33,8 @@ private:
     eng::ui::Widget* setUpButton(const char* name,
                                  void (HomeForm::*handler)(eng::Ref*, eng::ui::TouchEventType));
     void addStar(float x, float y);
+    // Stops the siren and opens the load prompt over the home screen.
+    void openLoadPrompt();
 
     eng::ui::Widget* m_pMusicOn = nullptr;
     eng::ui::Widget* m_pMusicOff = nullptr;
