@@ -98,11 +98,14 @@ def ani_start():
     siren_keys(m, 0, 34)
     for i, start in enumerate((15, 19, 23)):
         b = 'Layer_puff_%d' % (i + 1)
+        m.key(b, 0, display=-1, tween=False)
         m.key(b, start, display=0, scaleX=0.4, scaleY=0.4, easing='quadOut')
         m.key(b, start + 11, display=0, x=-70, y=12 + 6 * i, scaleX=1.7, scaleY=1.7, opacity=0)
+    m.key('Layer_speed', 0, display=-1, tween=False)
     m.key('Layer_speed', 18, display=0, opacity=0, scaleX=0.6)
     m.key('Layer_speed', 22, display=0)
-    m.key('Layer_speed', 34, display=0, scaleX=1.4)
+    m.key('Layer_speed', 28, display=0, scaleX=1.3)
+    m.key('Layer_speed', 34, display=0, scaleX=1.4, opacity=0)
     return m
 
 

@@ -25,8 +25,8 @@ HOSPITAL_X = 320
 BEACON = (320, 262)     # the blinking light on top of the sign
 CROSS_SIGN = (320, 318)
 TREES = ((70, 700), (572, 706))   # trunk bases
-CLOUDS = ((120, 330), (520, 300), (330, 60))
-SUN = (96, 420)
+CLOUDS = ((214, 318), (520, 300), (330, 60))
+SUN = (84, 336)
 
 
 def g(body, x=0, y=0, scale=None, extra=''):
@@ -467,11 +467,11 @@ def card(w, h, band, badge=None):
 
 def hearts_row(w, y):
     return ''.join(path(heart_path(x, y, 9), c, True, 3)
-                   for x, c in ((40, 'pink'), (w - 40, 'pink')))
+                   for x, c in ((58, 'pink'), (w - 58, 'pink')))
 
 
 def message_card(w, h):
-    return card(w, h, 'teal') + hearts_row(w, 58)
+    return card(w, h, 'teal') + hearts_row(w, 64)
 
 
 def exit_card(w, h):
