@@ -4,6 +4,7 @@
 // a row of moments in one picture per subject.
 //
 //   render_front OUT_DIR
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
