@@ -43,3 +43,36 @@ INSTANTIATE_TEST_SUITE_P(
         ResolutionCase{1080, 2160, 640, 1280, 1.0f, 4.0f / 3}));
 
 }  // namespace
+
+#include "Core/AppDelegate.h"
+#include "Core/Scenes.h"
+#include "SpineFixture.h"
+
+namespace {
+
+class Launch : public SpineTest {};
+
+TEST_F(Launch, FixesTheDesignSizeOnTheViewAndOpensTheLogo) {
+    eng::Director* director = eng::Director::getInstance();
+    director->setOpenGLView(eng::NullGLView::create(1080, 1920));
+    {
+        AppDelegate app;
+        ASSERT_TRUE(app.applicationDidFinishLaunching());
+        EXPECT_FLOAT_EQ(director->getAnimationInterval(), 0.016666668f);
+        const eng::GLView* view = director->getOpenGLView();
+        EXPECT_FLOAT_EQ(view->getDesignResolutionSize().width, 640.0f);
+        EXPECT_FLOAT_EQ(view->getDesignResolutionSize().height, 640.0f * 16 / 9);
+        EXPECT_EQ(view->getResolutionPolicy(), eng::ResolutionPolicy::EXACT_FIT);
+        EXPECT_EQ(Tavrin::instance()->getCurrentSceneId(), SCENE_LOGO);
+        EXPECT_NE(dynamic_cast<LogoScene*>(director->getRunningScene()), nullptr);
+
+        // Background and foreground only stop and start the frame loop.
+        app.applicationDidEnterBackground();
+        EXPECT_FALSE(director->isAnimating());
+        app.applicationWillEnterForeground();
+        EXPECT_TRUE(director->isAnimating());
+    }
+    EXPECT_FALSE(Tavrin::hasInstance()) << "the application takes the controller with it";
+}
+
+}  // namespace
