@@ -38,6 +38,11 @@ DialogBase::DialogBase(const std::string& text, const AlertHandler& handler)
 
 DialogBase::~DialogBase() = default;
 
+void DialogBase::onExit() {
+    m_keepTarget.reset();
+    Form::onExit();
+}
+
 bool DialogBase::init() {
     if (!Form::init()) return false;
     m_pLayout = loadLayout("UI_MessageBox.json");

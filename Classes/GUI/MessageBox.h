@@ -17,6 +17,9 @@ public:
     DialogBase(const std::string& text, const AlertHandler& handler);
     ~DialogBase() override;
     bool init() override;
+    // Off the scene the box answers no more: it lets go of the target, so a
+    // target that holds the box (its scene) is not kept alive by it.
+    void onExit() override;
 
 protected:
     // The background panel that opens and closes with a bulge.
@@ -29,9 +32,9 @@ protected:
     eng::ui::Widget* m_pLayout = nullptr;
     AlertHandler m_alertHandler;
     eng::ui::Widget* m_pBackground = nullptr;
-    // The handler's target lives at least as long as the box: a form that
-    // asked the question may close (a timer, a tap below the box) before the
-    // answer comes.
+    // The handler's target lives as long as the box is on the scene: a form
+    // that asked the question may close (a timer, a tap below the box)
+    // before the answer comes.
     eng::RefPtr<eng::Ref> m_keepTarget;
 };
 

@@ -94,6 +94,27 @@ TEST_F(Dialog, AFormThatClosesBeforeTheAnswerStillHearsIt) {
     EXPECT_EQ(TestForm::alive, 0) << "and goes with the box";
 }
 
+struct CountedScene : eng::Scene {
+    CountedScene() { ++alive; }
+    ~CountedScene() override { --alive; }
+    void onAnswer(MBCLICK_TYPE, void*) {}
+    static int alive;
+};
+int CountedScene::alive = 0;
+
+TEST_F(Dialog, ASceneThatAsksIsNotKeptAliveByItsOpenBox) {
+    auto* asking = eng::createAndInit(new CountedScene());
+    eng::Director::getInstance()->replaceScene(asking);
+    step(1.0f / 60);
+    showMessageBox("Go?", AlertHandler(asking, &CountedScene::onAnswer, nullptr), MT_YESNO);
+    step(1.0f / 60);
+    ASSERT_NE(box(), nullptr);
+    eng::Director::getInstance()->replaceScene(eng::Scene::create());
+    step(1.0f / 60);
+    EXPECT_EQ(CountedScene::alive, 0);
+    EXPECT_EQ(box(), nullptr);
+}
+
 class TreatmentBackKey : public Dialog {
 protected:
     void SetUp() override {
