@@ -112,7 +112,9 @@ JNIEXPORT void JNICALL Java_com_tavrin_engine_EngineGlue_nativeOnResume(JNIEnv*,
 }
 
 JNIEXPORT void JNICALL Java_com_tavrin_engine_EngineGlue_nativeDestroy(JNIEnv*, jclass) {
-    // The application's destructor takes the game down; then the engine.
+    // The screens close first, then the application's destructor takes the
+    // game's services down, then the engine goes.
+    eng::Director::getInstance()->endScenes();
     eng::g_application.reset();
     eng::g_started = false;
     eng::Director::reset();

@@ -148,6 +148,9 @@ int runDesktop(int argc, char** argv) {
     }
 
     if (window) window->setBackgroundHandlers(nullptr, nullptr);
+    // The screens close while the game's services still exist; then the
+    // application takes those services down, then the engine goes.
+    Director::getInstance()->endScenes();
     delete app;
     Director::reset();
     AudioEngine::destroyInstance();

@@ -41,9 +41,12 @@ Director::Director() {
     textureCache_ = new TextureCache();
 }
 
-Director::~Director() {
-    // Scenes go first: their nodes unregister from the services below.
-    if (nextScene_) { nextScene_->release(); nextScene_ = nullptr; }
+void Director::endScenes() {
+    if (nextScene_) {
+        Scene* pending = nextScene_;
+        nextScene_ = nullptr;
+        pending->release();
+    }
     if (runningScene_) {
         Scene* scene = runningScene_;
         scene->onExit();
@@ -52,6 +55,11 @@ Director::~Director() {
         scene->release();
     }
     AutoreleasePool::current().drain();
+}
+
+Director::~Director() {
+    // Scenes go first: their nodes unregister from the services below.
+    endScenes();
     // Each service is forgotten before it is released: nodes that die with
     // it (held by a callback, say) skip a service that is already gone.
     auto drop = [](auto*& service) {

@@ -39,6 +39,10 @@ public:
     // step): the old scene exits, is cleaned up and released.
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return runningScene_; }
+    // Takes the running (and any pending) scene down now, while the services
+    // stay: at shutdown the game's windows close before the game's own
+    // services go.
+    void endScenes();
 
     // --- frame loop ------------------------------------------------------
     void stopAnimation() { animating_ = false; }

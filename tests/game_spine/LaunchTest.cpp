@@ -76,3 +76,30 @@ TEST_F(Launch, FixesTheDesignSizeOnTheViewAndOpensTheLogo) {
 }
 
 }  // namespace
+
+#include "Core/SoundManage.h"
+#include "GUI/UIManager.h"
+#include "Platform/QivJni.h"
+
+namespace {
+
+TEST_F(Launch, QuittingClosesTheScreensFirstAndLeavesNoServiceBehind) {
+    eng::Director* director = eng::Director::getInstance();
+    director->setOpenGLView(eng::NullGLView::create(640, 960));
+    auto* app = new AppDelegate();
+    ASSERT_TRUE(app->applicationDidFinishLaunching());
+    advance(3.2f);  // the logo hands over to the home screen
+    ASSERT_EQ(Tavrin::instance()->getCurrentSceneId(), SCENE_HOME);
+
+    // The order the runners quit in.
+    director->endScenes();
+    EXPECT_EQ(director->getRunningScene(), nullptr);
+    delete app;
+    eng::Director::reset();
+    EXPECT_FALSE(Tavrin::hasInstance());
+    EXPECT_FALSE(UIManager::hasInstance()) << "no window closed after its registry went";
+    EXPECT_FALSE(SoundManage::hasInstance());
+    EXPECT_FALSE(QivJni::hasInstance());
+}
+
+}  // namespace
