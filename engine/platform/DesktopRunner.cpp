@@ -9,6 +9,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/demo/Demo.h"
+#include "engine/files/UserDefault.h"
 #include "engine/jni/DesktopJavaHost.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/HeadlessGLView.h"
@@ -153,6 +154,8 @@ int runDesktop(int argc, char** argv) {
     Director::getInstance()->endScenes();
     delete app;
     Director::reset();
+    // Whatever the game set and did not flush yet is written now.
+    UserDefault::destroyInstance();
     AudioEngine::destroyInstance();
     stopDesktopJavaHost();
     if (!options.headless) SDL_Quit();
