@@ -27,6 +27,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetLookup.h"
+#include "support/GameInput.h"
 
 class FrontTest : public ::testing::Test {
 protected:
@@ -67,19 +68,9 @@ protected:
     // A finger down and up on the middle of the widget, in the next frame.
     void tap(eng::Node* widget) {
         ASSERT_NE(widget, nullptr);
-        const eng::Size s = widget->getContentSize();
-        const eng::Vec2 p = widget->convertToWorldSpace(eng::Vec2(s.width / 2, s.height / 2));
-        auto* input = eng::Director::getInstance()->getEventDispatcher();
-        input->queueTouch(eng::TouchPhase::Began, 0, p);
-        input->queueTouch(eng::TouchPhase::Ended, 0, p);
-        step(1.0f / 60);
+        test_support::tapCentre(widget);
     }
-    void pressBack() {
-        auto* input = eng::Director::getInstance()->getEventDispatcher();
-        input->queueKey(eng::KeyCode::Back, true);
-        input->queueKey(eng::KeyCode::Back, false);
-        step(1.0f / 60);
-    }
+    void pressBack() { test_support::pressBackKey(); }
     eng::ui::Widget* find(eng::Node* root, const std::string& name) { return eng::ui::seekWidgetByName(root, name); }
     // Every form of a kind in the running scene (the registry only keeps the last).
     template <class F>

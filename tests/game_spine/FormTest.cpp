@@ -1,4 +1,5 @@
 #include "SpineFixture.h"
+#include "support/GameInput.h"
 #include "GUI/UIManager.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Scene.h"
@@ -11,12 +12,7 @@ using eng::ui::Widget;
 
 class FormTest : public SpineTest {
 protected:
-    void pressBack() {
-        auto* input = Director::getInstance()->getEventDispatcher();
-        input->queueKey(eng::KeyCode::Back, true);
-        input->queueKey(eng::KeyCode::Back, false);
-        step(1.0f / 60);
-    }
+    void pressBack() { test_support::pressBackKey(); }
     // Moves the controller to `id` and opens two forms in its scene: one
     // press must still give one action.
     void enterSceneWithTwoForms(ESceneID id) {

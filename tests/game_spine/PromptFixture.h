@@ -6,6 +6,7 @@
 #include <string>
 
 #include "SpineFixture.h"
+#include "support/GameInput.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/LayoutReader.h"
@@ -51,18 +52,8 @@ protected:
     // A finger down and up on the widget's centre, delivered in one frame.
     void tap(eng::ui::Widget* widget) {
         ASSERT_NE(widget, nullptr);
-        const eng::Size size = widget->getContentSize();
-        const eng::Vec2 at = widget->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
-        auto* input = eng::Director::getInstance()->getEventDispatcher();
-        input->queueTouch(eng::TouchPhase::Began, 1, at);
-        input->queueTouch(eng::TouchPhase::Ended, 1, at);
-        step(1.0f / 60);
+        test_support::tapCentre(widget, 1);
     }
-    void pressBack() {
-        auto* input = eng::Director::getInstance()->getEventDispatcher();
-        input->queueKey(eng::KeyCode::Back, true);
-        input->queueKey(eng::KeyCode::Back, false);
-        step(1.0f / 60);
-    }
+    void pressBack() { test_support::pressBackKey(); }
     std::string layoutDir;
 };
