@@ -8,24 +8,6 @@
 
 namespace eng {
 
-namespace {
-
-// Same convention as Node: rotation in degrees clockwise, scale first.
-AffineTransform makeTransform(const Vec2& position, float rotation, float scaleX, float scaleY) {
-    const float rad = -degreesToRadians(rotation);
-    const float cr = std::cos(rad), sr = std::sin(rad);
-    AffineTransform t;
-    t.a = cr * scaleX;
-    t.b = sr * scaleX;
-    t.c = -sr * scaleY;
-    t.d = cr * scaleY;
-    t.tx = position.x;
-    t.ty = position.y;
-    return t;
-}
-
-}  // namespace
-
 Bone::Bone(Armature* armature, const ArmatureBoneData* data, int index)
     : armature_(armature), data_(data), index_(index), display_(data->display) {
     updateTransform();
@@ -86,7 +68,7 @@ void Bone::resetForMovement() {
 
 void Bone::updateTransform() {
     const Vec2 position = data_->position + pose_.offset + userOffset_;
-    AffineTransform local = makeTransform(position, data_->rotation + pose_.rotation, data_->scaleX * pose_.scaleX,
+    AffineTransform local = AffineTransform::fromPlacement(position, data_->rotation + pose_.rotation, data_->scaleX * pose_.scaleX,
                                           data_->scaleY * pose_.scaleY);
     toArmature_ = parent_ ? parent_->getNodeToArmatureTransform().concat(local) : local;
 }

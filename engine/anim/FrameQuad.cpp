@@ -33,26 +33,8 @@ Quad buildFrameQuad(const SpriteFrame* frame, const Vec2& anchor, const AffineTr
     bool premultiplied = true;
     if (texture && texture->getPixelsWide() > 0 && texture->getPixelsHigh() > 0) {
         premultiplied = texture->hasPremultipliedAlpha();
-        const float tw = static_cast<float>(texture->getPixelsWide());
-        const float th = static_cast<float>(texture->getPixelsHigh());
-        // A turned picture occupies height x width in the texture.
-        const bool rotated = frame->isRotated();
-        const float w = rotated ? rect.size.height : rect.size.width;
-        const float h = rotated ? rect.size.width : rect.size.height;
-        const float left = rect.origin.x / tw, right = (rect.origin.x + w) / tw;
-        const float top = rect.origin.y / th, bottom = (rect.origin.y + h) / th;
-        if (rotated) {
-            // Turned clockwise: the picture's left edge runs along the top.
-            q.bl.u = left;  q.bl.v = top;
-            q.br.u = left;  q.br.v = bottom;
-            q.tl.u = right; q.tl.v = top;
-            q.tr.u = right; q.tr.v = bottom;
-        } else {
-            q.bl.u = left;  q.bl.v = bottom;
-            q.br.u = right; q.br.v = bottom;
-            q.tl.u = left;  q.tl.v = top;
-            q.tr.u = right; q.tr.v = top;
-        }
+        setQuadTextureRect(q, rect, frame->isRotated(), static_cast<float>(texture->getPixelsWide()),
+                           static_cast<float>(texture->getPixelsHigh()));
     }
     Color4B c = color;
     if (premultiplied) {

@@ -16,19 +16,6 @@ namespace {
 constexpr double kTimeEpsilon = 1e-5;
 constexpr int kMaxPassesPerUpdate = 64;
 
-AffineTransform makeTransform(const Vec2& position, float rotation, float scaleX, float scaleY) {
-    const float rad = -degreesToRadians(rotation);
-    const float cr = std::cos(rad), sr = std::sin(rad);
-    AffineTransform t;
-    t.a = cr * scaleX;
-    t.b = sr * scaleX;
-    t.c = -sr * scaleY;
-    t.d = cr * scaleY;
-    t.tx = position.x;
-    t.ty = position.y;
-    return t;
-}
-
 }  // namespace
 
 SkeletonAnimation* SkeletonAnimation::create(const std::string& skeletonPath, const std::string& atlasPath,
@@ -119,7 +106,7 @@ void SkeletonAnimation::updateWorld() {
     boneWorld_.resize(data_.bones.size());
     for (size_t i = 0; i < data_.bones.size(); ++i) {
         const SkeletonBoneData& b = data_.bones[i];
-        AffineTransform local = makeTransform(b.position + boneOffset_[i], b.rotation + boneRotation_[i],
+        AffineTransform local = AffineTransform::fromPlacement(b.position + boneOffset_[i], b.rotation + boneRotation_[i],
                                               b.scaleX * boneScale_[i].x, b.scaleY * boneScale_[i].y);
         boneWorld_[i] = b.parent >= 0 ? boneWorld_[b.parent].concat(local) : local;
     }
@@ -322,8 +309,8 @@ void SkeletonAnimation::draw(Renderer* renderer, const AffineTransform& transfor
         SpriteFrame* region = atlas_->findRegion(a ? a->region : state.attachment);
         if (!region || !region->getTexture()) continue;
         AffineTransform t = transform.concat(boneWorld_[slot.bone]);
-        t = t.concat(a ? makeTransform(a->offset, a->rotation, a->scaleX, a->scaleY)
-                       : makeTransform(Vec2(), 0, scale_, scale_));
+        t = t.concat(a ? AffineTransform::fromPlacement(a->offset, a->rotation, a->scaleX, a->scaleY)
+                       : AffineTransform::fromPlacement(Vec2(), 0, scale_, scale_));
         const float alpha = state.color.a * nodeOpacity;
         if (alpha < 0.5f) continue;
         Color4B c(static_cast<uint8_t>(clampf(state.color.r * nodeColor.r, 0, 255)),

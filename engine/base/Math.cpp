@@ -10,6 +10,21 @@ const Vec2 Vec2::ANCHOR_BOTTOM_LEFT{0, 0};
 const Size Size::ZERO{0, 0};
 const Rect Rect::ZERO{0, 0, 0, 0};
 
+AffineTransform AffineTransform::fromPlacement(const Vec2& position, float rotationDegrees, float scaleX,
+                                               float scaleY) {
+    // Clockwise on screen is the negative angle of y-up maths.
+    const float rad = -degreesToRadians(rotationDegrees);
+    const float cr = std::cos(rad), sr = std::sin(rad);
+    AffineTransform t;
+    t.a = cr * scaleX;
+    t.b = sr * scaleX;
+    t.c = -sr * scaleY;
+    t.d = cr * scaleY;
+    t.tx = position.x;
+    t.ty = position.y;
+    return t;
+}
+
 Rect AffineTransform::applyToRect(const Rect& r) const {
     const Vec2 p[4] = {apply({r.getMinX(), r.getMinY()}), apply({r.getMaxX(), r.getMinY()}),
                        apply({r.getMinX(), r.getMaxY()}), apply({r.getMaxX(), r.getMaxY()})};

@@ -73,6 +73,9 @@ struct AffineTransform {
 
     static AffineTransform identity() { return {}; }
     static AffineTransform translation(float x, float y) { AffineTransform t; t.tx = x; t.ty = y; return t; }
+    // Scale, then rotate (degrees, clockwise on screen), then move to
+    // `position`: the placement of a node's or a bone's origin.
+    static AffineTransform fromPlacement(const Vec2& position, float rotationDegrees, float scaleX, float scaleY);
 
     Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Size applyToSize(const Size& s) const { return {a * s.width + c * s.height, b * s.width + d * s.height}; }

@@ -11,6 +11,25 @@
 #include "engine/render/Texture2D.h"
 
 namespace eng {
+
+void setQuadTextureRect(Quad& q, const Rect& rect, bool rotated, float tw, float th) {
+    const float w = rotated ? rect.size.height : rect.size.width;
+    const float h = rotated ? rect.size.width : rect.size.height;
+    const float left = rect.origin.x / tw, right = (rect.origin.x + w) / tw;
+    const float top = rect.origin.y / th, bottom = (rect.origin.y + h) / th;
+    if (rotated) {
+        // Turned clockwise: the picture's left edge runs along the top.
+        q.bl.u = left;  q.bl.v = top;
+        q.br.u = left;  q.br.v = bottom;
+        q.tl.u = right; q.tl.v = top;
+        q.tr.u = right; q.tr.v = bottom;
+    } else {
+        q.bl.u = left;  q.bl.v = bottom;
+        q.br.u = right; q.br.v = bottom;
+        q.tl.u = left;  q.tl.v = top;
+        q.tr.u = right; q.tr.v = top;
+    }
+}
 namespace {
 
 const char* const kVertexShader = R"(

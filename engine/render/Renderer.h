@@ -34,6 +34,11 @@ struct Quad {
     Vertex bl, br, tl, tr;
 };
 
+// Sets the quad's texture coordinates to show `rect` of a texture of
+// width x height pixels. A turned rectangle is stored turned clockwise in the
+// texture, so it occupies height x width there.
+void setQuadTextureRect(Quad& quad, const Rect& rect, bool rotated, float textureWidth, float textureHeight);
+
 class Renderer : public Ref {
 public:
     struct Stats {

@@ -159,25 +159,8 @@ Quad Sprite::buildQuad() const {
     q.tr.x = x1; q.tr.y = y1;
 
     if (texture_) {
-        const float tw = static_cast<float>(texture_->getPixelsWide());
-        const float th = static_cast<float>(texture_->getPixelsHigh());
-        // A turned picture occupies height x width in the texture.
-        const float w = rectRotated_ ? rect_.size.height : rect_.size.width;
-        const float h = rectRotated_ ? rect_.size.width : rect_.size.height;
-        const float left = rect_.origin.x / tw, right = (rect_.origin.x + w) / tw;
-        const float top = rect_.origin.y / th, bottom = (rect_.origin.y + h) / th;
-        if (rectRotated_) {
-            // Turned clockwise: the picture's left edge runs along the top.
-            q.bl.u = left;  q.bl.v = top;
-            q.br.u = left;  q.br.v = bottom;
-            q.tl.u = right; q.tl.v = top;
-            q.tr.u = right; q.tr.v = bottom;
-        } else {
-            q.bl.u = left;  q.bl.v = bottom;
-            q.br.u = right; q.br.v = bottom;
-            q.tl.u = left;  q.tl.v = top;
-            q.tr.u = right; q.tr.v = top;
-        }
+        setQuadTextureRect(q, rect_, rectRotated_, static_cast<float>(texture_->getPixelsWide()),
+                           static_cast<float>(texture_->getPixelsHigh()));
         auto swapUV = [](Vertex& a, Vertex& b) {
             std::swap(a.u, b.u);
             std::swap(a.v, b.v);
