@@ -19,6 +19,7 @@ class Armature : public Node {
 public:
     // Null (and a log line) when no added file has an armature of that name.
     static Armature* create(const std::string& name);
+    using Node::init;
     bool init(const std::string& name);
     ~Armature() override;
 

@@ -31,6 +31,7 @@ public:
     // Null (and a log line) when either file is missing or broken. The atlas
     // is found through the search paths, else next to the skeleton file.
     static SkeletonAnimation* create(const std::string& skeletonPath, const std::string& atlasPath, float scale = 1);
+    using Node::init;
     bool init(const std::string& skeletonPath, const std::string& atlasPath, float scale);
 
     // Replaces what plays and clears the queue. False for an unknown name

@@ -21,6 +21,7 @@ public:
     // Null (and a log line) when the file is missing or no emitter.
     static ParticleSystem* create(const std::string& plist);
     static ParticleSystem* createWithConfig(const ParticleConfig& config, Texture2D* texture = nullptr);
+    using Node::init;
     bool init(const std::string& plist);
     bool init(const ParticleConfig& config, Texture2D* texture);
     ~ParticleSystem() override;

@@ -28,6 +28,7 @@ public:
     // Null for a size below one pixel.
     static RenderTexture* create(int width, int height, PixelFormat format = PixelFormat::RGBA8888);
     ~RenderTexture() override;
+    using Node::init;
     bool init(int width, int height, PixelFormat format);
 
     void begin();

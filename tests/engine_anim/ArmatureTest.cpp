@@ -238,7 +238,7 @@ TEST_F(ArmatureTest, ContentSizeCoversTheRestPose) {
 
 TEST_F(ArmatureTest, CallbackMayRemoveTheArmatureOrPlayAnother) {
     armature_->getAnimation()->setMovementEventCallFunc(
-        [this](eng::Armature* a, eng::MovementEventType type, const std::string& name) {
+        [](eng::Armature* a, eng::MovementEventType type, const std::string& name) {
             if (type != eng::COMPLETE) return;
             if (name == "short") a->getAnimation()->play("loop");
             else a->removeFromParent();

@@ -22,7 +22,7 @@ using test_support::nearColor;
 
 namespace {
 
-const Color4B kRed(255, 0, 0, 255), kBlue(0, 0, 255, 255), kBlack(0, 0, 0, 255);
+const Color4B kRed(255, 0, 0, 255), kBlue(0, 0, 255, 255);
 
 Color4B pixelOf(const std::vector<uint8_t>& rgba, size_t index = 0) {
     return Color4B(rgba[index * 4], rgba[index * 4 + 1], rgba[index * 4 + 2], rgba[index * 4 + 3]);
