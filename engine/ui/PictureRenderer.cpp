@@ -1,5 +1,7 @@
 #include "engine/ui/PictureRenderer.h"
 
+#include <algorithm>
+
 #include "engine/render/Texture2D.h"
 
 namespace eng::ui {
@@ -34,27 +36,36 @@ void PictureRenderer::draw(const Picture& picture, Renderer* renderer, const Aff
 
 void PictureRenderer::drawPart(const Picture& picture, Renderer* renderer, const AffineTransform& widgetTransform,
                                const Rect& area, float fraction, bool fromRight, const PictureLook& look) {
-    if (!picture.isLoaded() || fraction <= 0 || area.size.width <= 0 || area.size.height <= 0) return;
+    if (!picture.isLoaded() || !(fraction > 0) || area.size.width <= 0 || area.size.height <= 0) return;
     if (fraction > 1) fraction = 1;
     SpriteFrame* frame = picture.frame.get();
-    const Rect& full = frame->getRect();
-    const float cut = full.size.width * (1 - fraction);
-    Rect part(full.origin, Size(full.size.width * fraction, full.size.height));
+    const Rect& stored = frame->getRect();
+    if (stored.size.width <= 0 || stored.size.height <= 0) return;
+    // The fraction is of the original picture; a sheet picture trimmed of
+    // its transparent border covers only part of it, and only the covered
+    // part of the shown span has anything to draw.
+    const Size original = (picture.size.width > 0 && picture.size.height > 0) ? picture.size : stored.size;
+    const float trimLeft = (original.width - stored.size.width) / 2 + frame->getOffset().x;
+    const float trimBottom = (original.height - stored.size.height) / 2 + frame->getOffset().y;
+    const float shownFrom = fromRight ? original.width * (1 - fraction) : 0;
+    const float shownTo = fromRight ? original.width : original.width * fraction;
+    const float from = std::max(trimLeft, shownFrom);
+    const float to = std::min(trimLeft + stored.size.width, shownTo);
+    if (!(to > from)) return;
+    Rect part(stored.origin, Size(to - from, stored.size.height));
     // A picture stored turned clockwise has its left edge along the top of
     // its footprint, so its right part lies further down the texture.
-    if (fromRight) {
-        if (frame->isRotated()) {
-            part.origin.y += cut;
-        } else {
-            part.origin.x += cut;
-        }
+    if (frame->isRotated()) {
+        part.origin.y += from - trimLeft;
+    } else {
+        part.origin.x += from - trimLeft;
     }
     Sprite* s = sprite();
     s->setTexture(frame->getTexture());
     s->setTextureRect(part, frame->isRotated(), part.size);
-    const float areaCut = area.size.width * (1 - fraction);
-    const Rect target(area.origin.x + (fromRight ? areaCut : 0), area.origin.y, area.size.width * fraction,
-                      area.size.height);
+    const float sx = area.size.width / original.width, sy = area.size.height / original.height;
+    const Rect target(area.origin.x + from * sx, area.origin.y + trimBottom * sy, (to - from) * sx,
+                      stored.size.height * sy);
     place(target, part.size, look);
     s->visit(renderer, widgetTransform);
 }

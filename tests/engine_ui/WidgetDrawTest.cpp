@@ -6,9 +6,12 @@
 
 #include "UiFixture.h"
 #include "support/HeadlessGL.h"
+#include "engine/anim/SpriteFrameCache.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/Image.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/SpriteFrame.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -85,6 +88,63 @@ TEST_F(WidgetDrawTest, LoadingBarShowsThePartOfItsPercent) {
         bar->setPercent(0);
         drawFrame();
         expectPixel(c.filledX, 25, kBlack, "nothing at 0 %");
+        bar->removeFromParent();
+    }
+}
+
+// A sheet picture trimmed of its transparent left half and bottom rows: the
+// bar fills over the original picture, so the empty part stays empty.
+TEST_F(WidgetDrawTest, LoadingBarOnATrimmedSheetFrameKeepsThePictureInPlace) {
+    // Original 16 x 6; the 8 x 4 green part sits at x 8..16, y 2..6 (y up).
+    // Drawn over 32 x 12 at (0, 20): x 16..32, y 24..32 on screen.
+    struct ForgetFrames {
+        ~ForgetFrames() { eng::SpriteFrameCache::destroyInstance(); }
+    } forgetFrames;
+    std::vector<uint8_t> green(8 * 4 * 4, 0);
+    for (size_t i = 0; i < green.size(); i += 4) green[i + 1] = green[i + 3] = 255;
+    eng::RefPtr<eng::Image> flat(eng::Image::createWithRGBA(8, 4, green));
+    eng::RefPtr<eng::Image> turned(eng::Image::createWithRGBA(4, 8, green));
+    ASSERT_TRUE(flat && turned);
+    eng::Texture2D* flatSheet = eng::Texture2D::createWithImage(flat.get());
+    eng::Texture2D* turnedSheet = eng::Texture2D::createWithImage(turned.get());
+    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
+    frames->addSpriteFrame(eng::SpriteFrame::createWithTexture(flatSheet, eng::Rect(0, 0, 8, 4), false,
+                                                               Vec2(4, 1), eng::Size(16, 6)),
+                           "bar_trimmed.png");
+    frames->addSpriteFrame(eng::SpriteFrame::createWithTexture(turnedSheet, eng::Rect(0, 0, 8, 4), true,
+                                                               Vec2(4, 1), eng::Size(16, 6)),
+                           "bar_trimmed_turned.png");
+    const struct {
+        const char* frame;
+        LoadingBar::Direction direction;
+        float percent;
+        int greenX, blackX;  // -1: no green anywhere
+    } cases[] = {
+        {"bar_trimmed.png", LoadingBar::Direction::LEFT, 100, 24, 8},
+        {"bar_trimmed.png", LoadingBar::Direction::LEFT, 50, -1, 8},
+        {"bar_trimmed.png", LoadingBar::Direction::LEFT, 75, 20, 28},
+        {"bar_trimmed.png", LoadingBar::Direction::RIGHT, 25, 28, 20},
+        {"bar_trimmed_turned.png", LoadingBar::Direction::LEFT, 100, 24, 8},
+        {"bar_trimmed_turned.png", LoadingBar::Direction::LEFT, 75, 20, 28},
+        {"bar_trimmed_turned.png", LoadingBar::Direction::RIGHT, 25, 28, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frame << " at " << c.percent << " %");
+        LoadingBar* bar = LoadingBar::create(c.frame, TextureResType::PLIST, c.percent);
+        ASSERT_NE(bar, nullptr);
+        bar->setDirection(c.direction);
+        bar->setCustomSize(eng::Size(32, 12));
+        bar->setAnchorPoint(Vec2(0, 0));
+        bar->setPosition(Vec2(0, 20));
+        scene()->addChild(bar);
+        drawFrame();
+        if (c.greenX >= 0) {
+            expectPixel(c.greenX, 28, kGreen, "the picture");
+            expectPixel(c.greenX, 22, kBlack, "the trimmed rows below it");
+        } else {
+            for (int x = 2; x < 32; x += 4) expectPixel(x, 28, kBlack, "nothing of the picture yet");
+        }
+        expectPixel(c.blackX, 28, kBlack, "outside the shown part");
         bar->removeFromParent();
     }
 }
