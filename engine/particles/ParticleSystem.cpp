@@ -183,12 +183,18 @@ void ParticleSystem::update(float dt) {
             float emitTime = dt;
             if (config_.duration >= 0) emitTime = std::max(0.f, std::min(dt, config_.duration - elapsed_));
             emitCounter_ += emitTime * rate;
-            while (emitCounter_ >= 1.0f - 1e-4f && particles_.size() < static_cast<size_t>(config_.maxParticles)) {
+            // Births that do not live (no lifespan) leave room, so the loop
+            // is bounded by attempts, not by the count: a counter in the
+            // millions would otherwise never get below one.
+            int attempts = 0;
+            while (emitCounter_ >= 1.0f - 1e-4f && particles_.size() < static_cast<size_t>(config_.maxParticles) &&
+                   attempts++ < config_.maxParticles) {
                 emitParticle();
                 emitCounter_ -= 1.0f;
             }
             // A full system does not bank births for later.
             if (emitCounter_ > 1.0f) emitCounter_ = std::fmod(emitCounter_, 1.0f);
+            if (!std::isfinite(emitCounter_)) emitCounter_ = 0;
         }
         elapsed_ += dt;
         if (config_.duration >= 0 && elapsed_ >= config_.duration) active_ = false;

@@ -168,6 +168,37 @@ TEST_F(ParticleSystemTest, BrokenFilesAreLoggedAndFallBack) {
     EXPECT_EQ(eng::ParticleSystem::create("Particles/none.plist"), nullptr);
 }
 
+TEST_F(ParticleSystemTest, ZeroAndHugeEmitterValuesNeitherHangNorOverfill) {
+    struct Case {
+        const char* what;
+        float emissionRate, life, lifeVariance;
+        int maxParticles;
+        size_t atMost;  // particles alive after the long step
+    };
+    const Case cases[] = {
+        // Births that never live, asked for by the million: a long frame
+        // (the game back from the background) must still end.
+        {"huge rate, no lifespan", 1e7f, 0, 0, 10000, 0},
+        {"huge rate, lifespans below zero", 1e7f, 0.5f, -1e6f, 10000, 10000},
+        {"rate from a tiny lifespan", 0, 1e-7f, 0, 10000, 10000},
+        {"no particles allowed", 1e7f, 1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::ParticleConfig config = steadyConfig();
+        config.emissionRate = c.emissionRate;
+        config.life = c.life;
+        config.lifeVariance = c.lifeVariance;
+        config.maxParticles = c.maxParticles;
+        eng::ParticleSystem* ps = eng::ParticleSystem::createWithConfig(config);
+        ASSERT_NE(ps, nullptr);
+        ps->update(3.0f);
+        EXPECT_LE(ps->getParticleCount(), c.atMost);
+        ps->update(1.0f / 60);
+        EXPECT_LE(ps->getParticleCount(), c.atMost);
+    }
+}
+
 class ParticleDrawTest : public test_support::HeadlessGLTest {
 protected:
     void TearDown() override {
