@@ -51,7 +51,9 @@ bool SettingValue::operator==(const SettingValue& o) const {
 bool parseSettings(const std::string& text, SettingsMap& out, std::string& error) {
     out.clear();
     rapidjson::Document doc;
-    doc.Parse(text.data(), text.size());
+    // The iterative parser keeps its nesting on the heap: a file of deeply
+    // nested brackets is reported as bad instead of overflowing the stack.
+    doc.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
     if (doc.HasParseError()) {
         error = std::string(rapidjson::GetParseError_En(doc.GetParseError())) + " at offset " +
                 std::to_string(doc.GetErrorOffset());

@@ -115,7 +115,7 @@ TEST_F(SettingsFixture, AFlushWithNothingNewWritesNothing) {
 }
 
 TEST_F(SettingsFixture, BrokenFileIsKeptAsideAndTheStoreStartsEmpty) {
-    const char* broken[] = {
+    const std::string broken[] = {
         "{\"IS_SOUND_ON\": tru",           // cut short
         "not json at all",
         "",                                // emptied
@@ -126,10 +126,11 @@ TEST_F(SettingsFixture, BrokenFileIsKeptAsideAndTheStoreStartsEmpty) {
         "{\"CURR_ROLE\": null}",
         "{\"a\": 1} trailing",
         "\x89PNG\r\n\x1a\n\x00\x00garbage",
+        // Nested far deeper than any call stack could follow.
+        "{\"CURR_ROLE\": " + std::string(500000, '[') + std::string(500000, ']') + "}",
     };
-    for (const char* content : broken) {
-        SCOPED_TRACE(content);
-        const std::string text(content);
+    for (const std::string& text : broken) {
+        SCOPED_TRACE(text.substr(0, 40));
         dir.write("UserDefault.json", text);
         LogCapture log;
         auto store = open();
