@@ -1,6 +1,7 @@
 #include "engine/actions/ActionManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/actions/Action.h"
@@ -169,6 +170,8 @@ void ActionManager::removeAllActions() {
 }
 
 void ActionManager::update(float dt) {
+    // A repeat-forever would never finish catching up with an endless frame.
+    if (!(dt >= 0) || !std::isfinite(dt)) dt = 0;
     Impl::Busy busy(*impl_);
     size_t from = 0;
     size_t to = impl_->entries.size();

@@ -1,6 +1,7 @@
 #include "engine/base/Scheduler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -186,7 +187,8 @@ void Scheduler::resumeTarget(void* target) {
 bool Scheduler::isTargetPaused(void* target) const { return impl_->targetPaused(target); }
 
 void Scheduler::update(float dt) {
-    if (!(dt >= 0)) dt = 0;
+    // An endless frame would never finish catching up.
+    if (!(dt >= 0) || !std::isfinite(dt)) dt = 0;
     impl_->updating = true;
     ++impl_->pass;
     // A snapshot: timers added by callbacks join the list but wait for the next frame.

@@ -1,5 +1,7 @@
 #include "engine/scene/Director.h"
 
+#include <cmath>
+
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
@@ -129,7 +131,7 @@ void Director::runOnGameThread(std::function<void()> work) {
 }
 
 void Director::step(float dt) {
-    if (!(dt >= 0)) {  // also NaN
+    if (!(dt >= 0) || !std::isfinite(dt)) {  // NaN, negative or endless
         logError("Director::step: bad frame time %f, using 0", static_cast<double>(dt));
         dt = 0;
     }

@@ -1,4 +1,5 @@
 // Scene changes, the stopped frame loop, work from other threads, reset.
+#include <limits>
 #include <thread>
 
 #include "SceneFixture.h"
@@ -134,6 +135,36 @@ TEST_F(DirectorTest, AStoppedLoopTicksNothingButStillRunsHandedOverWorkAndDrains
     step();
     EXPECT_EQ(ticks, 2);
     EXPECT_NEAR(node->getPositionX(), 2, 1e-3);
+}
+
+TEST_F(DirectorTest, ABadFrameTimeIsLoggedAndAdvancesNothing) {
+    auto* node = Node::create();
+    scene->addChild(node);
+    // Counters that give up after many runs, so a clock that never stops
+    // catching up fails the test instead of hanging it.
+    constexpr int kRunaway = 1000;
+    int calls = 0, ticks = 0;
+    node->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] {
+        if (++calls > kRunaway) node->stopAllActions();
+    }))));
+    node->schedule([&](float) {
+        if (++ticks > kRunaway) node->unschedule("tick");
+    }, 1.0f, "tick");
+
+    const float bad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                         -std::numeric_limits<float>::infinity(), -1.0f};
+    for (float dt : bad) {
+        SCOPED_TRACE(dt);
+        errors.clear();
+        step(dt);
+        EXPECT_EQ(calls, 0);
+        EXPECT_EQ(ticks, 0);
+        EXPECT_EQ(director()->getTotalTime(), 0.0);
+        EXPECT_EQ(errors.size(), 1u);
+    }
+    step(1.0f);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(ticks, 1);
 }
 
 TEST_F(DirectorTest, WorkFromAnotherThreadRunsOnTheNextStepInOrder) {
