@@ -130,7 +130,10 @@ bool ArmatureAnimation::fireFrameEvents(double from, double to, bool inclusive) 
     for (const Pending& p : pending) {
         // Copy: the callback may replace the armature's data.
         const std::string name = *p.name;
-        frameCallback_(armature_->getBones()[p.bone], name, p.frame, reached);
+        // A copy: the callback may set another one, which would destroy
+        // this one (and what it captured) while it runs.
+        const FrameEventCallback callback = frameCallback_;
+        if (callback) callback(armature_->getBones()[p.bone], name, p.frame, reached);
         if (generation != generation_) return false;
     }
     return true;
@@ -141,7 +144,9 @@ bool ArmatureAnimation::emitMovement(MovementEventType type) {
     const unsigned generation = generation_;
     // Copy: the callback may play another movement.
     const std::string name = getCurrentMovementID();
-    movementCallback_(armature_, type, name);
+    // A copy, so that the callback may set another one while it runs.
+    const MovementEventCallback callback = movementCallback_;
+    callback(armature_, type, name);
     return generation == generation_;
 }
 

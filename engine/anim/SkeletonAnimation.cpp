@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/anim/AnimFiles.h"
 #include "engine/anim/FrameQuad.h"
@@ -15,6 +16,15 @@ namespace {
 
 constexpr double kTimeEpsilon = 1e-5;
 constexpr int kMaxPassesPerUpdate = 64;
+
+// Calls a listener through a copy: a listener that sets another one from
+// inside would otherwise destroy itself, and what it captured, as it runs.
+template <class Listener, class... Args>
+void notify(const Listener& listener, Args&&... args) {
+    if (!listener) return;
+    const Listener copy = listener;
+    copy(std::forward<Args>(args)...);
+}
 
 }  // namespace
 
@@ -134,7 +144,7 @@ bool SkeletonAnimation::setAnimation(int track, const std::string& name, bool lo
     // is in place so that a listener sees the new state.
     if (old && old->started && !old->ended) {
         old->ended = true;
-        if (onEnd_) onEnd_(0);
+        notify(onEnd_, 0);
     }
     return true;
 }
@@ -173,7 +183,7 @@ void SkeletonAnimation::clearTrack(int track) {
     idleTime_ = 0;
     if (old && old->started && !old->ended) {
         old->ended = true;
-        if (onEnd_) onEnd_(0);
+        notify(onEnd_, 0);
     }
 }
 
@@ -195,7 +205,7 @@ bool SkeletonAnimation::startEntry(Entry& entry) {
     entry.started = true;
     if (!onStart_) return true;
     const unsigned generation = generation_;
-    onStart_(0);
+    notify(onStart_, 0);
     return generation == generation_;
 }
 
@@ -204,7 +214,7 @@ bool SkeletonAnimation::endEntry(Entry& entry) {
     entry.ended = true;
     if (!onEnd_) return true;
     const unsigned generation = generation_;
-    onEnd_(0);
+    notify(onEnd_, 0);
     return generation == generation_;
 }
 
@@ -217,7 +227,7 @@ bool SkeletonAnimation::fireEvents(const Entry& entry, double from, double to, b
         const bool after = inclusive ? e.time >= from - kTimeEpsilon : e.time > from + kTimeEpsilon;
         if (!after || e.time > to + kTimeEpsilon) continue;
         SkeletonEvent event{e.event.name, e.event.intValue, e.event.floatValue, e.event.stringValue};
-        onEvent_(0, event);
+        notify(onEvent_, 0, event);
         if (generation != generation_) return false;
     }
     return true;
@@ -226,7 +236,7 @@ bool SkeletonAnimation::fireEvents(const Entry& entry, double from, double to, b
 bool SkeletonAnimation::advance(Entry& entry, double dt) {
     const unsigned generation = generation_;
     auto completed = [&](int loops) {
-        if (onComplete_) onComplete_(0, loops);
+        notify(onComplete_, 0, loops);
         return generation == generation_;
     };
     const double duration = entry.animation->duration;

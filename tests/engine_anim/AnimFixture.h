@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,14 @@ protected:
 
 private:
     eng::Scene* scene_ = nullptr;
+};
+
+// Tells when what a listener captured dies: a listener takes `token` into
+// its captures, and gone() turns true once no copy of that listener is left.
+struct CaptureWatch {
+    std::shared_ptr<int> token = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = token;
+    bool gone() const { return watch.expired(); }
 };
 
 // A sheet plist text with frames given as "name", "{{x,y},{w,h}}", rotated.

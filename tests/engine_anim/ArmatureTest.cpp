@@ -1,6 +1,7 @@
 #include "AnimFixture.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/anim/Armature.h"
 
@@ -249,6 +250,40 @@ TEST_F(ArmatureTest, CallbackMayRemoveTheArmatureOrPlayAnother) {
     armature_->getAnimation()->play("once");
     play(1.0f, 1.0f / 60);  // removed (and destroyed) at the end of "once"
     EXPECT_EQ(scene()->getChildrenCount(), 0u);
+}
+
+// A listener that hands over to another from inside itself keeps what it
+// captured until it returns (chaining "play the next one on complete").
+TEST_F(ArmatureTest, CallbackMayReplaceItselfWhileItRuns) {
+    enum class Kind { Movement, Frame };
+    for (Kind kind : {Kind::Movement, Kind::Frame}) {
+        SCOPED_TRACE(kind == Kind::Movement ? "movement callback" : "frame callback");
+        eng::ArmatureAnimation* animation = armature_->getAnimation();
+        anim_test::CaptureWatch watch;
+        int calls = 0;
+        bool capturesDiedInside = false;
+        auto handOver = [&, token = std::move(watch.token)]() {
+            ++calls;
+            if (kind == Kind::Movement) {
+                animation->setMovementEventCallFunc(nullptr);
+            } else {
+                animation->setFrameEventCallFunc(nullptr);
+            }
+            capturesDiedInside = watch.gone();
+            if (token) ++*token;  // still ours to use
+        };
+        if (kind == Kind::Movement) {
+            animation->setMovementEventCallFunc(
+                [h = std::move(handOver)](eng::Armature*, eng::MovementEventType, const std::string&) { h(); });
+        } else {
+            animation->setFrameEventCallFunc([h = std::move(handOver)](eng::Bone*, const std::string&, int, int) { h(); });
+        }
+        animation->play("once");
+        play(1.0f, 1.0f / 60);
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(capturesDiedInside);
+        EXPECT_TRUE(watch.gone());
+    }
 }
 
 TEST_F(ArmatureTest, RemovingTheFileForgetsItsArmaturesAndSheets) {

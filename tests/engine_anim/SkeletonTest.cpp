@@ -1,6 +1,7 @@
 #include "AnimFixture.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/anim/SkeletonAnimation.h"
 
@@ -124,6 +125,47 @@ TEST_F(SkeletonTest, ListenerMayReplaceTheAnimation) {
     skeleton_->setAnimation(0, "drive", false);
     run(1.0f, 1.0f / 60);
     EXPECT_EQ(skeleton_->getCurrentAnimationName(), "idle");
+}
+
+// A listener that replaces itself from inside keeps what it captured until
+// it returns.
+TEST_F(SkeletonTest, ListenerMayReplaceItselfWhileItRuns) {
+    enum class Kind { Start, End, Complete, Event };
+    const struct {
+        Kind kind;
+        const char* what;
+    } cases[] = {{Kind::Start, "start"}, {Kind::End, "end"}, {Kind::Complete, "complete"}, {Kind::Event, "event"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        anim_test::CaptureWatch watch;
+        int calls = 0;
+        bool capturesDiedInside = false;
+        auto handOver = [&, token = std::move(watch.token)]() {
+            ++calls;
+            switch (c.kind) {
+                case Kind::Start: skeleton_->setStartListener(nullptr); break;
+                case Kind::End: skeleton_->setEndListener(nullptr); break;
+                case Kind::Complete: skeleton_->setCompleteListener(nullptr); break;
+                case Kind::Event: skeleton_->setEventListener(nullptr); break;
+            }
+            capturesDiedInside = watch.gone();
+            if (token) ++*token;  // still ours to use
+        };
+        // The listener holds the only copy of what it captured.
+        switch (c.kind) {
+            case Kind::Start: skeleton_->setStartListener([h = std::move(handOver)](int) { h(); }); break;
+            case Kind::End: skeleton_->setEndListener([h = std::move(handOver)](int) { h(); }); break;
+            case Kind::Complete: skeleton_->setCompleteListener([h = std::move(handOver)](int, int) { h(); }); break;
+            case Kind::Event:
+                skeleton_->setEventListener([h = std::move(handOver)](int, const eng::SkeletonEvent&) { h(); });
+                break;
+        }
+        ASSERT_TRUE(skeleton_->setAnimation(0, "drive", false));
+        run(1.5f, 1.0f / 60);
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(capturesDiedInside);
+        EXPECT_TRUE(watch.gone());
+    }
 }
 
 TEST_F(SkeletonTest, UnknownNamesAndTracksAreRefused) {
