@@ -99,8 +99,13 @@ struct Scheduler::Impl {
             fire(t, dt);
             return;
         }
-        while (!t.cancelled && t.elapsed >= t.interval - kTimeEpsilon) {
-            t.elapsed = std::max(0.0f, t.elapsed - t.interval);
+        // The rounding slack must not swallow a whole interval, or a very
+        // short interval would never stop running.
+        const float reach = t.interval - std::min(kTimeEpsilon, t.interval * 0.5f);
+        while (!t.cancelled && t.elapsed >= reach) {
+            const float left = t.elapsed - t.interval;
+            // Too far behind for a float to count down: that backlog is dropped.
+            t.elapsed = left < t.elapsed ? std::max(0.0f, left) : 0.0f;
             if (!fire(t, t.interval) || t.armedInPass == pass) return;
         }
     }

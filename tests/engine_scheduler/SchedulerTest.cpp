@@ -225,6 +225,35 @@ TEST_F(SchedulerTest, PerFrameUpdateGetsEachFramesTime) {
     EXPECT_EQ(times, (std::vector<float>{0.1f, 0.25f}));
 }
 
+TEST_F(SchedulerTest, CatchingUpAlwaysComesToAnEnd) {
+    // Gives up after this many runs, so a frame that never finishes catching
+    // up fails the test instead of hanging it.
+    constexpr int kRunaway = 1000000;
+    struct Case {
+        const char* name;
+        float interval;
+        float dt;
+        int fewest, most;
+    };
+    const Case cases[] = {
+        // Shorter than the rounding slack: still one run per interval.
+        {"AMillionthOfASecondOverASixtieth", 1e-6f, 1.0f / 60, 16600, 16700},
+        // Too far behind for a float to count down: the backlog is dropped.
+        {"ASecondOverAFrameOfThirtyYears", 1.0f, 1e9f, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int runs = 0;
+        scheduler->schedule([&](float) {
+            if (++runs > kRunaway) scheduler->unschedule("fast", &target);
+        }, &target, c.interval, false, "fast");
+        step(c.dt);
+        EXPECT_GE(runs, c.fewest);
+        EXPECT_LE(runs, c.most);
+        scheduler->unschedule("fast", &target);
+    }
+}
+
 TEST_F(SchedulerTest, BadRequestsAreLoggedAndIgnored) {
     scheduler->schedule(eng::SchedulerCallback(), &target, 0, 0, 0, false, "k");
     EXPECT_FALSE(scheduler->isScheduled("k", &target));
