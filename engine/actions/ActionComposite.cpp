@@ -298,7 +298,9 @@ void RepeatForever::step(float dt) {
         inner_->updateAtTime(length);
         if (!target_) return;
         inner_->stop();
-        elapsed_ = std::max(0.0f, elapsed_ - length);
+        const float left = elapsed_ - length;
+        // Too far behind for a float to count down: that backlog is dropped.
+        elapsed_ = left < elapsed_ ? std::max(0.0f, left) : 0.0f;
         inner_->startWithTarget(target_);
     }
     inner_->updateAtTime(elapsed_);

@@ -232,6 +232,22 @@ TEST_F(ActionTest, ActionsWithoutANaturalReverseSayIt) {
     EXPECT_FALSE(errors.empty());
 }
 
+TEST_F(ActionTest, RepeatForeverComesToTheEndOfAVeryLongFrame) {
+    // Gives up after this many runs, so a frame that never finishes catching
+    // up fails the test instead of hanging it.
+    constexpr int kRunaway = 1000000;
+    int runs = 0;
+    node->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] {
+        if (++runs > kRunaway) node->stopAllActions();
+    }))));
+    // Thirty years in one frame: too far behind for a float to count down.
+    step(1e9f);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    step(0.5f);
+    EXPECT_EQ(runs, 2);
+}
+
 TEST_F(ActionTest, BadArgumentsAreLoggedAndSafe) {
     EXPECT_EQ(Repeat::create(nullptr, 3), nullptr);
     EXPECT_EQ(RepeatForever::create(nullptr), nullptr);
