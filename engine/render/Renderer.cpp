@@ -170,11 +170,22 @@ void Renderer::drawTriangles(const Vertex* vertices, size_t vertexCount, const u
     prepareBatch(texture, state, blend, vertexCount);
     const size_t base = vertices_.size();
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
-    for (size_t i = 0; i < indexCount; ++i) {
-        if (indices[i] >= vertexCount) continue;  // a bad index would read past the batch
-        indices_.push_back(static_cast<uint16_t>(base + indices[i]));
+    // Whole triangles only: a triangle with an index past the vertices (it
+    // would read past the batch) goes, and so does an unfinished last one,
+    // so that what follows in the batch keeps its corners.
+    size_t dropped = 0;
+    for (size_t i = 0; i + 3 <= indexCount; i += 3) {
+        if (indices[i] >= vertexCount || indices[i + 1] >= vertexCount || indices[i + 2] >= vertexCount) {
+            ++dropped;
+            continue;
+        }
+        for (size_t k = i; k < i + 3; ++k) indices_.push_back(static_cast<uint16_t>(base + indices[k]));
+        ++current_.triangles;
     }
-    current_.triangles += static_cast<unsigned>(indexCount / 3);
+    if (dropped || indexCount % 3) {
+        logError("Renderer: %zu triangle(s) with indices past %zu vertices and %zu stray index(es) left out", dropped,
+                 vertexCount, indexCount % 3);
+    }
     if (!batching_) flush();
 }
 

@@ -101,6 +101,52 @@ TEST_F(BatchingTest, StatisticsStartAgainEachFrameAndCountNothingWhenNothingIsVi
     EXPECT_EQ(renderer()->getLastFrameStats().drawCalls, 0u);
 }
 
+// Triangles with an index past their vertices are dropped whole, and so is
+// an unfinished last triangle: the rest of the batch keeps its corners.
+TEST_F(BatchingTest, BadTriangleIndicesDoNotShiftTheRestOfTheBatch) {
+    struct Case {
+        const char* what;
+        std::vector<uint16_t> indices;
+        unsigned triangles;  // what the stray shape adds to the frame
+    };
+    const Case cases[] = {
+        {"an index past the vertices", {0, 1, 2, 0, 2, 9}, 1},
+        {"an unfinished triangle", {0, 1, 2, 0}, 1},
+        {"nothing usable", {7, 8, 9, 0}, 0},
+    };
+    // A small blue triangle in the lower-left corner, drawn like a colour
+    // layer (no texture, straight alpha) so that the red layer after it
+    // joins its batch.
+    class StrayTriangles : public eng::Node {
+    public:
+        std::vector<uint16_t> indices;
+        void draw(eng::Renderer* r, const eng::AffineTransform&) override {
+            const eng::Vertex v[3] = {{0, 0, 0, 0, 0, 0, 255, 255}, {4, 0, 0, 0, 0, 0, 255, 255},
+                                      {0, 4, 0, 0, 0, 0, 255, 255}};
+            r->drawTriangles(v, 3, indices.data(), indices.size(), nullptr, nullptr, BlendFunc::straightAlpha());
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        render_test::LogCapture log;
+        scene()->removeAllChildren();
+        auto* stray = new StrayTriangles();
+        stray->autorelease();
+        stray->indices = c.indices;
+        scene()->addChild(stray);
+        eng::LayerColor* layer = eng::LayerColor::create(Color4B(255, 0, 0, 255), 40, 40);
+        layer->setPosition(20, 20);
+        scene()->addChild(layer);
+        drawFrame();
+        // Both triangles of the layer: below and above its diagonal.
+        EXPECT_EQ(pixelAt(25, 25), Color4B(255, 0, 0, 255));
+        EXPECT_EQ(pixelAt(55, 55), Color4B(255, 0, 0, 255));
+        EXPECT_EQ(pixelAt(10, 50), Color4B(0, 0, 0, 255)) << "nothing stray outside the layer";
+        EXPECT_EQ(renderer()->getLastFrameStats().triangles, 2 + c.triangles);
+        EXPECT_TRUE(log.contains("left out"));
+    }
+}
+
 TEST(RendererWithoutGL, FormsAndCountsBatchesWithoutAContext) {
     // Logic tests have no context: the renderer must still work and not crash.
     eng::Renderer* renderer = eng::Director::getInstance()->getRenderer();
