@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -105,7 +106,12 @@ int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) cons
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     const SettingValue& v = it->second;
-    if (v.type == SettingValue::Type::Int) return static_cast<int>(v.intValue);
+    if (v.type == SettingValue::Type::Int) {
+        // A whole number from the file that an int cannot hold is as unusable
+        // as a float out of range: wrapping it would hand out a made-up value.
+        if (v.intValue < INT_MIN || v.intValue > INT_MAX) return defaultValue;
+        return static_cast<int>(v.intValue);
+    }
     if (v.type == SettingValue::Type::Float && std::isfinite(v.floatValue) && std::fabs(v.floatValue) < 2147483647.0) {
         return static_cast<int>(v.floatValue);
     }

@@ -76,6 +76,30 @@ TEST_F(SettingsFixture, ReadsGiveTheDefaultForAbsentKeysAndOtherKinds) {
     EXPECT_FLOAT_EQ(store->getFloatForKey("count"), 3.0f);
 }
 
+TEST_F(SettingsFixture, WholeNumbersBeyondAnIntReadAsTheDefault) {
+    struct Case {
+        const char* number;
+        int expected;
+    };
+    const Case cases[] = {
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", -7},
+        {"4294967297", -7},
+        {"-2147483649", -7},
+        {"9223372036854775807", -7},
+        {"18446744073709551615", -7},
+        {"3e9", -7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        dir.write("UserDefault.json", std::string("{\"coins\": ") + c.number + "}");
+        auto store = open();
+        EXPECT_EQ(store->getIntegerForKey("coins", -7), c.expected);
+        EXPECT_DOUBLE_EQ(store->getDoubleForKey("coins"), std::stod(c.number));
+    }
+}
+
 TEST_F(SettingsFixture, NonFiniteFloatsAreRefused) {
     auto store = open();
     store->setFloatForKey("volume", 0.25f);
