@@ -12,6 +12,11 @@ namespace {
 AudioEngine* g_audio = nullptr;
 
 float clampVolume(float v) { return v != v ? 1.0f : std::clamp(v, 0.0f, 1.0f); }
+
+// What a backend may be given: the mixer turns these into integers, where
+// NaN or a huge value would be undefined.
+float safePitch(float p) { return (p != p || p <= 0.0f) ? 1.0f : std::min(p, 4.0f); }
+float safePan(float p) { return p != p ? 0.0f : std::clamp(p, -1.0f, 1.0f); }
 }  // namespace
 
 AudioEngine* AudioEngine::getInstance() {
@@ -100,7 +105,7 @@ void AudioEngine::preloadEffect(const std::string& path) {
 unsigned AudioEngine::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) {
     const std::string full = resolve(path, "playEffect");
     if (full.empty()) return 0;
-    return backend_->playEffect(full, loop, pitch, pan, gain);
+    return backend_->playEffect(full, loop, safePitch(pitch), safePan(pan), clampVolume(gain));
 }
 
 void AudioEngine::stopEffect(unsigned id) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 
 #include "OggFixture.h"
 #include "engine/audio/AudioEngine.h"
@@ -156,6 +157,28 @@ TEST_F(AudioEngineTest, PausedSoundsDoNotRunOut) {
     EXPECT_TRUE(audio()->isEffectPlaying(id));
     advance(0.25);
     EXPECT_FALSE(audio()->isEffectPlaying(id));
+}
+
+TEST_F(AudioEngineTest, EffectArgumentsReachTheBackendInRange) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float pitch, pan, gain;
+        float wantPitch, wantPan, wantGain;
+    };
+    const Case cases[] = {
+        {1.0f, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f},
+        {nan, nan, nan, 1.0f, 0.0f, 1.0f},
+        {-2.0f, -5.0f, -1.0f, 1.0f, -1.0f, 0.0f},
+        {100.0f, 5.0f, 9.0f, 4.0f, 1.0f, 1.0f},
+        {0.5f, 0.25f, 0.5f, 0.5f, 0.25f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        audio()->playEffect("Sound/half.ogg", false, c.pitch, c.pan, c.gain);
+        const AudioCall& call = rec()->calls().back();
+        EXPECT_FLOAT_EQ(call.pitch, c.wantPitch) << c.pitch;
+        EXPECT_FLOAT_EQ(call.pan, c.wantPan) << c.pan;
+        EXPECT_FLOAT_EQ(call.gain, c.wantGain) << c.gain;
+    }
 }
 
 TEST_F(AudioEngineTest, VolumesAreKeptBetweenZeroAndOne) {
