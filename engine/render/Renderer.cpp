@@ -88,6 +88,8 @@ void orthographic(const Size& size, float out[16]) {
 
 }  // namespace
 
+const char* builtinVertexShaderSource() { return kVertexShader; }
+
 Renderer::Renderer() {
     textureState_ = makeBuiltin(kTextureFragmentShader, "built-in texture");
     colorState_ = makeBuiltin(kColorFragmentShader, "built-in colour");

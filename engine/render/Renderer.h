@@ -39,6 +39,11 @@ struct Quad {
 // texture, so it occupies height x width there.
 void setQuadTextureRect(Quad& quad, const Rect& rect, bool rotated, float textureWidth, float textureHeight);
 
+// The vertex shader every built-in program uses: a_position, a_texCoord and
+// a_color in, v_texCoord and v_color out. Programs with a fragment shader of
+// their own can share it.
+const char* builtinVertexShaderSource();
+
 class Renderer : public Ref {
 public:
     struct Stats {

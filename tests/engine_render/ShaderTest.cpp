@@ -8,6 +8,7 @@
 #include "RenderHelpers.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/ProgramState.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "support/HeadlessGL.h"
@@ -20,19 +21,8 @@ using test_support::nearColor;
 
 namespace {
 
-const char* const kVertex = R"(
-attribute vec2 a_position;
-attribute vec2 a_texCoord;
-attribute vec4 a_color;
-uniform mat4 u_MVPMatrix;
-varying vec2 v_texCoord;
-varying vec4 v_color;
-void main() {
-    gl_Position = u_MVPMatrix * vec4(a_position, 0.0, 1.0);
-    v_texCoord = a_texCoord;
-    v_color = a_color;
-}
-)";
+// The engine's own vertex shader, so the tests vary only the fragment side.
+const char* const kVertex = eng::builtinVertexShaderSource();
 
 std::string fragment(const std::string& declarations, const std::string& body) {
     return "precision mediump float;\nuniform sampler2D u_texture;\nvarying vec2 v_texCoord;\nvarying vec4 v_color;\n" +

@@ -9,12 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "ReviewShot.h"
 #include "engine/anim/SpriteFrameCache.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/platform/HeadlessGLView.h"
-#include "engine/render/FrameCapture.h"
-#include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -39,7 +38,6 @@ std::vector<std::string> layoutFiles(const std::string& root) {
 }
 
 bool renderLayout(const std::string& name, const std::string& outDir) {
-    eng::Director* director = eng::Director::getInstance();
     eng::ui::Widget* layout = eng::ui::loadLayout(name);
     if (!layout) return false;
     eng::Scene* scene = eng::Scene::create();
@@ -52,20 +50,8 @@ bool renderLayout(const std::string& name, const std::string& outDir) {
         label->setTextColor(eng::Color4B(255, 255, 255, 255));
         scene->addChild(label, 1000);
     }
-    if (director->getRunningScene())
-        director->replaceScene(scene);
-    else
-        director->runWithScene(scene);
-    director->step(0.0f);  // scene change
-    director->step(0.0f);  // draw
-
-    eng::GLView* view = director->getOpenGLView();
-    view->makeCurrent();
-    eng::Image* image = eng::captureFramebuffer(kWidth, kHeight);
     const std::string out = outDir + "/layout_" + std::filesystem::path(name).stem().string() + ".png";
-    if (!image || !image->saveToPNG(out, false)) return false;
-    std::printf("render_layouts: %s\n", out.c_str());
-    return true;
+    return review::showAndSave(scene, out, "render_layouts");
 }
 
 }  // namespace

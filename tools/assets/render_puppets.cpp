@@ -7,14 +7,13 @@
 #include <cstdio>
 #include <string>
 
+#include "ReviewShot.h"
 #include "engine/anim/Armature.h"
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/anim/SpriteFrameCache.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/platform/HeadlessGLView.h"
-#include "engine/render/FrameCapture.h"
-#include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -71,7 +70,6 @@ eng::Node* makePuppet(const Patient& p, const Pose& pose, bool dressed) {
 }
 
 bool renderPatient(const Patient& p, const std::string& outDir) {
-    eng::Director* director = eng::Director::getInstance();
     const std::string file = std::string("Ani/") + p.armature + ".json";
     if (!eng::ArmatureDataManager::getInstance()->addArmatureFileInfo(file)) return false;
     if (!eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(std::string("Ani/") + p.key + "_clothes.plist"))
@@ -87,21 +85,7 @@ bool renderPatient(const Patient& p, const std::string& outDir) {
             scene->addChild(puppet);
         }
     }
-    if (director->getRunningScene())
-        director->replaceScene(scene);
-    else
-        director->runWithScene(scene);
-    director->step(0.0f);  // scene change
-    director->step(0.0f);  // draw
-
-    eng::GLView* view = director->getOpenGLView();
-    view->makeCurrent();
-    const eng::Size frame = view->getFrameSize();
-    eng::Image* image = eng::captureFramebuffer(static_cast<int>(frame.width), static_cast<int>(frame.height));
-    const std::string out = outDir + "/puppet_" + p.key + ".png";
-    if (!image || !image->saveToPNG(out, false)) return false;
-    std::printf("render_puppets: %s\n", out.c_str());
-    return true;
+    return review::showAndSave(scene, outDir + "/puppet_" + p.key + ".png", "render_puppets");
 }
 
 }  // namespace
